@@ -1,0 +1,66 @@
+#include "benchharness.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace
+{
+std::unique_ptr<QApplication> s_app;
+}
+
+BenchHarness::BenchHarness(int &argc, char **argv, const char *suite)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    s_app = std::make_unique<QApplication>(argc, argv);
+    if (qEnvironmentVariableIntValue("TANDRIL_BENCH_QUICK"))
+        m_rounds = 3;
+    std::printf("\n== %s ==\n%-58s %12s %12s %8s\n", suite, "case", "ours (ms)", "Qt (ms)", "ratio");
+}
+
+BenchHarness::~BenchHarness()
+{
+    s_app.reset();
+}
+
+double BenchHarness::medianMs(const std::function<void()> &work, int iterations) const
+{
+    std::vector<double> samples;
+    for (int round = 0; round < m_rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < iterations; ++i)
+            work();
+        samples.push_back(timer.nsecsElapsed() / 1e6 / iterations);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+void BenchHarness::compare(const QString &name, const std::function<void()> &ours, const std::function<void()> &qt,
+                           int iterations)
+{
+    ours(); // warm-up: first-use costs (fonts, styles, caches) are not the case being measured
+    qt();
+    const double o = medianMs(ours, iterations);
+    const double q = medianMs(qt, iterations);
+    std::printf("%-58s %12.4f %12.4f %8.2f\n", qPrintable(name), o, q, q > 0 ? o / q : 0.0);
+    std::fflush(stdout);
+}
+
+void BenchHarness::measure(const QString &name, const std::function<void()> &ours, int iterations)
+{
+    ours();
+    const double o = medianMs(ours, iterations);
+    std::printf("%-58s %12.4f %12s %8s\n", qPrintable(name), o, "-", "-");
+    std::fflush(stdout);
+}
+
+int BenchHarness::finish()
+{
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// A page of the gallery. Pages register themselves with a static GalleryPageRegistration in
+// their own source file; the window shows them sorted by order, then title.
+struct GalleryPage
+{
+    int order = 0;
+    QString title;
+    std::function<QWidget *()> create;
+};
+
+QList<GalleryPage> &galleryPages();
+
+struct GalleryPageRegistration
+{
+    GalleryPageRegistration(int order, const char *title, std::function<QWidget *()> create);
+};

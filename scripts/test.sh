@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds the library and runs the whole test suite: a normal build, then an
+# AddressSanitizer + UndefinedBehaviorSanitizer build (skip it with TANDRIL_NO_SANITIZER=1).
+set -e
+cd "$(dirname "$0")/.."
+./scripts/ensure-deps.sh
+jobs=$(nproc)
+
+run_suite() {
+    dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$jobs"
+    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
+}
+
+run_suite build
+if [ -z "$TANDRIL_NO_SANITIZER" ]; then
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        run_suite build-sanitize -DTANDRIL_SANITIZE=ON -DTANDRIL_BUILD_GALLERY=OFF
+fi
+echo "All tests passed."

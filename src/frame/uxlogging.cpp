@@ -1,0 +1,3 @@
+#include "uxlogging.h"
+
+Q_LOGGING_CATEGORY(tandrilLog, "orl.tandril", QtWarningMsg)
