@@ -1,1 +1,3 @@
-# Sources of this subsystem are listed here.
+# Character database and character selector.
+include(${CMAKE_CURRENT_LIST_DIR}/charselectdata.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/charselectwidget.cmake)

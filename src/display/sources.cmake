@@ -1,1 +1,1 @@
-# Sources of this subsystem are listed here.
+# Display widgets.

@@ -1,1 +1,1 @@
-# Sources of this subsystem are listed here.
+# Paged dialogs.

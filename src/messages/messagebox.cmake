@@ -1,0 +1,1 @@
+# Message box engine, functions, persistence and message dialog.
