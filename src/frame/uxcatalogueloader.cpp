@@ -57,15 +57,21 @@ private:
 
 void loadAllCatalogues(bool reload)
 {
-    loadCatalogue(QStringLiteral("en"));
+    const QString english = QStringLiteral("en");
+    loadCatalogue(english);
 
+    // Qt names English locales "en_US", "en_GB", … with the BCP 47 name "en": the catalogue
+    // installed just above is not installed a second time for them.
+    const auto loadLocaleCatalogue = [&english](const QString &directory) {
+        return directory != english && loadCatalogue(directory);
+    };
     const QLocale locale = QLocale::system();
     const QString name = locale.name();
-    if (name != QLatin1String("en")) {
-        if (!loadCatalogue(name) && !loadCatalogue(locale.bcp47Name())) {
+    if (name != english) {
+        if (!loadLocaleCatalogue(name) && !loadLocaleCatalogue(locale.bcp47Name())) {
             const qsizetype underscore = name.indexOf(u'_');
             if (underscore > 0)
-                loadCatalogue(name.left(underscore));
+                loadLocaleCatalogue(name.left(underscore));
         }
     }
 
