@@ -1,1 +1,7 @@
-# Display widgets.
+# Display widgets: squeezed text label and title widget.
+list(APPEND TANDRIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/uxsqueezedtextlabel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uxtitlewidget.cpp)
+list(APPEND TANDRIL_PUBLIC_HEADERS
+    ${PROJECT_SOURCE_DIR}/include/uxsqueezedtextlabel.h
+    ${PROJECT_SOURCE_DIR}/include/uxtitlewidget.h)
