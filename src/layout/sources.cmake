@@ -1,1 +1,9 @@
 # Layout and container helpers.
+list(APPEND TANDRIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/uxcollapsiblegroupbox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uxcolumnresizer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/formlayoutwidgetitem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/formlayoutwidgetitem.h)
+list(APPEND TANDRIL_PUBLIC_HEADERS
+    ${PROJECT_SOURCE_DIR}/include/uxcollapsiblegroupbox.h
+    ${PROJECT_SOURCE_DIR}/include/uxcolumnresizer.h)
