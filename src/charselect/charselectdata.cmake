@@ -1,1 +1,7 @@
-# Character database (internal).
+# Character database (internal): the query class and the embedded data file.
+list(APPEND TANDRIL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/uxcharselectdata.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uxcharselectdata.h)
+# Registered at load, before the icon tree; rcc stores it uncompressed.
+list(APPEND TANDRIL_RESOURCES
+    "tandril_charselect|${PROJECT_SOURCE_DIR}/data/charselect.qrc|${PROJECT_SOURCE_DIR}/data/uxcharselect-data")
