@@ -6,11 +6,6 @@
 
 namespace
 {
-QString tr(const char *text, const char *disambiguation = nullptr)
-{
-    return QCoreApplication::translate("UxStandardGuiItem", text, disambiguation);
-}
-
 bool mirrored(UxStandardGuiItem::BidiMode mode)
 {
     return mode == UxStandardGuiItem::FollowLayoutDirection && QGuiApplication::layoutDirection() == Qt::RightToLeft;
@@ -21,164 +16,164 @@ namespace UxStandardGuiItem
 {
 UxGuiItem ok()
 {
-    return UxGuiItem(tr("&OK"), QStringLiteral("dialog-ok"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&OK"), QStringLiteral("dialog-ok"));
 }
 
 UxGuiItem cancel()
 {
-    return UxGuiItem(tr("&Cancel"), QStringLiteral("dialog-cancel"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Cancel"), QStringLiteral("dialog-cancel"));
 }
 
 UxGuiItem discard()
 {
-    return UxGuiItem(tr("&Discard"), QStringLiteral("edit-delete"), tr("Discard changes"),
-                     tr("Pressing this button will discard all recent changes made in this dialog."));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Discard"), QStringLiteral("edit-delete"), QCoreApplication::translate("UxStandardGuiItem", "Discard changes"),
+                     QCoreApplication::translate("UxStandardGuiItem", "Pressing this button will discard all recent changes made in this dialog."));
 }
 
 UxGuiItem save()
 {
-    return UxGuiItem(tr("&Save"), QStringLiteral("document-save"), tr("Save data"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Save"), QStringLiteral("document-save"), QCoreApplication::translate("UxStandardGuiItem", "Save data"));
 }
 
 UxGuiItem dontSave()
 {
-    return UxGuiItem(tr("&Do Not Save"), QString(), tr("Do not save data"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Do Not Save"), QString(), QCoreApplication::translate("UxStandardGuiItem", "Do not save data"));
 }
 
 UxGuiItem saveAs()
 {
-    return UxGuiItem(tr("Save &As…"), QStringLiteral("document-save-as"), tr("Save file with another name"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "Save &As…"), QStringLiteral("document-save-as"), QCoreApplication::translate("UxStandardGuiItem", "Save file with another name"));
 }
 
 UxGuiItem apply()
 {
-    return UxGuiItem(tr("&Apply"), QStringLiteral("dialog-ok-apply"), tr("Apply changes"),
-                     tr("When you click <b>Apply</b>, the settings will be handed over to the program, "
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Apply"), QStringLiteral("dialog-ok-apply"), QCoreApplication::translate("UxStandardGuiItem", "Apply changes"),
+                     QCoreApplication::translate("UxStandardGuiItem", "When you click <b>Apply</b>, the settings will be handed over to the program, "
                         "but the dialog will not be closed.\nUse this to try different settings."));
 }
 
 UxGuiItem clear()
 {
-    return UxGuiItem(tr("C&lear"), QStringLiteral("edit-clear"), tr("Clear input"), tr("Clear the input in the edit field"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "C&lear"), QStringLiteral("edit-clear"), QCoreApplication::translate("UxStandardGuiItem", "Clear input"), QCoreApplication::translate("UxStandardGuiItem", "Clear the input in the edit field"));
 }
 
 UxGuiItem help()
 {
-    return UxGuiItem(tr("&Help", "show help"), QStringLiteral("help-contents"), tr("Show help"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Help", "show help"), QStringLiteral("help-contents"), QCoreApplication::translate("UxStandardGuiItem", "Show help"));
 }
 
 UxGuiItem defaults()
 {
-    return UxGuiItem(tr("&Defaults"), QStringLiteral("document-revert"), tr("Reset all items to their default values"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Defaults"), QStringLiteral("document-revert"), QCoreApplication::translate("UxStandardGuiItem", "Reset all items to their default values"));
 }
 
 UxGuiItem close()
 {
-    return UxGuiItem(tr("&Close"), QStringLiteral("window-close"), tr("Close the current window or document"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Close"), QStringLiteral("window-close"), QCoreApplication::translate("UxStandardGuiItem", "Close the current window or document"));
 }
 
 UxGuiItem closeWindow()
 {
-    return UxGuiItem(tr("&Close Window"), QStringLiteral("window-close"), tr("Close the current window."));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Close Window"), QStringLiteral("window-close"), QCoreApplication::translate("UxStandardGuiItem", "Close the current window."));
 }
 
 UxGuiItem closeDocument()
 {
-    return UxGuiItem(tr("&Close Document"), QStringLiteral("document-close"), tr("Close the current document."));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Close Document"), QStringLiteral("document-close"), QCoreApplication::translate("UxStandardGuiItem", "Close the current document."));
 }
 
 UxGuiItem back(BidiMode useBidi)
 {
     const QString icon = mirrored(useBidi) ? QStringLiteral("go-next") : QStringLiteral("go-previous");
-    return UxGuiItem(tr("&Back", "go back"), icon, tr("Go back one step"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Back", "go back"), icon, QCoreApplication::translate("UxStandardGuiItem", "Go back one step"));
 }
 
 UxGuiItem forward(BidiMode useBidi)
 {
     const QString icon = mirrored(useBidi) ? QStringLiteral("go-previous") : QStringLiteral("go-next");
-    return UxGuiItem(tr("&Forward", "go forward"), icon, tr("Go forward one step"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Forward", "go forward"), icon, QCoreApplication::translate("UxStandardGuiItem", "Go forward one step"));
 }
 
 UxGuiItem print()
 {
-    return UxGuiItem(tr("&Print…"), QStringLiteral("document-print"), tr("Opens the print dialog to print the current document"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Print…"), QStringLiteral("document-print"), QCoreApplication::translate("UxStandardGuiItem", "Opens the print dialog to print the current document"));
 }
 
 UxGuiItem cont()
 {
-    return UxGuiItem(tr("C&ontinue"), QStringLiteral("arrow-right"), tr("Continue operation"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "C&ontinue"), QStringLiteral("arrow-right"), QCoreApplication::translate("UxStandardGuiItem", "Continue operation"));
 }
 
 UxGuiItem open()
 {
-    return UxGuiItem(tr("&Open…"), QStringLiteral("document-open"), tr("Open file"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Open…"), QStringLiteral("document-open"), QCoreApplication::translate("UxStandardGuiItem", "Open file"));
 }
 
 UxGuiItem quit()
 {
-    return UxGuiItem(tr("&Quit"), QStringLiteral("application-exit"), tr("Quit application"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Quit"), QStringLiteral("application-exit"), QCoreApplication::translate("UxStandardGuiItem", "Quit application"));
 }
 
 UxGuiItem adminMode()
 {
-    return UxGuiItem(tr("Administrator &Mode…"), QString(), tr("Enter Administrator Mode"),
-                     tr("When you click <b>Administrator Mode</b> you will be prompted for the administrator (root) "
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "Administrator &Mode…"), QString(), QCoreApplication::translate("UxStandardGuiItem", "Enter Administrator Mode"),
+                     QCoreApplication::translate("UxStandardGuiItem", "When you click <b>Administrator Mode</b> you will be prompted for the administrator (root) "
                         "password in order to make changes which require root privileges."));
 }
 
 UxGuiItem reset()
 {
-    return UxGuiItem(tr("&Reset"), QStringLiteral("edit-undo"), tr("Reset configuration"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Reset"), QStringLiteral("edit-undo"), QCoreApplication::translate("UxStandardGuiItem", "Reset configuration"));
 }
 
 UxGuiItem del()
 {
-    return UxGuiItem(tr("&Delete"), QStringLiteral("edit-delete"), tr("Delete item(s)"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Delete"), QStringLiteral("edit-delete"), QCoreApplication::translate("UxStandardGuiItem", "Delete item(s)"));
 }
 
 UxGuiItem insert()
 {
-    return UxGuiItem(tr("&Insert", "Verb"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Insert", "Verb"));
 }
 
 UxGuiItem configure()
 {
-    return UxGuiItem(tr("Confi&gure…"), QStringLiteral("configure"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "Confi&gure…"), QStringLiteral("configure"));
 }
 
 UxGuiItem find()
 {
-    return UxGuiItem(tr("&Find"), QStringLiteral("edit-find"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Find"), QStringLiteral("edit-find"));
 }
 
 UxGuiItem stop()
 {
-    return UxGuiItem(tr("Stop"), QStringLiteral("process-stop"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "Stop"), QStringLiteral("process-stop"));
 }
 
 UxGuiItem add()
 {
-    return UxGuiItem(tr("Add"), QStringLiteral("list-add"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "Add"), QStringLiteral("list-add"));
 }
 
 UxGuiItem remove()
 {
-    return UxGuiItem(tr("Remove"), QStringLiteral("list-remove"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "Remove"), QStringLiteral("list-remove"));
 }
 
 UxGuiItem test()
 {
-    return UxGuiItem(tr("Test"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "Test"));
 }
 
 UxGuiItem properties()
 {
-    return UxGuiItem(tr("Properties"), QStringLiteral("document-properties"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "Properties"), QStringLiteral("document-properties"));
 }
 
 UxGuiItem overwrite()
 {
-    return UxGuiItem(tr("&Overwrite"), QStringLiteral("document-replace"));
+    return UxGuiItem(QCoreApplication::translate("UxStandardGuiItem", "&Overwrite"), QStringLiteral("document-replace"));
 }
 
 QPair<UxGuiItem, UxGuiItem> backAndForward()
