@@ -1,1 +1,2 @@
 # charselectwidget
+tandril_add_benchmark(charselect SOURCES bench_charselect.cpp)

@@ -1,0 +1,163 @@
+#include <benchharness.h>
+
+#include <UxCharSelect>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <memory>
+
+namespace
+{
+// The Qt counterpart of a grid: a plain table view over an item model that holds one item per
+// character, laid out in a fixed number of columns.
+std::unique_ptr<QStandardItemModel> standardGrid(const QList<uint> &codePoints, int columns)
+{
+    const int rows = int((codePoints.size() + columns - 1) / columns);
+    auto model = std::make_unique<QStandardItemModel>(rows, columns);
+    for (qsizetype i = 0; i < codePoints.size(); ++i) {
+        const uint c = codePoints.at(i);
+        auto *item = new QStandardItem(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1));
+        item->setData(c, Qt::UserRole);
+        item->setTextAlignment(Qt::AlignCenter);
+        model->setItem(int(i / columns), int(i % columns), item);
+    }
+    return model;
+}
+
+void settle()
+{
+    // Lets the deferred cell layout and the pending paint run.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QTableView *gridOf(UxCharSelect &selector)
+{
+    return selector.findChild<QTableView *>(QStringLiteral("characterTable"));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchHarness bench(argc, argv, "Character selector");
+    // The offscreen platform's note about size hints and the fonts' notes about missing OpenType
+    // tables are not part of the figures.
+    static QtMessageHandler defaultHandler = nullptr;
+    defaultHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")) && !text.contains(QLatin1String("OpenType support")))
+            defaultHandler(type, context, text);
+    });
+    const QSize windowSize(800, 600);
+
+    QList<uint> basicLatin;
+    for (uint c = 0; c < 0x80; ++c)
+        basicLatin.append(c);
+
+    bench.compare(QStringLiteral("construct + first show, all controls, 128 cells"),
+        [&] {
+            UxCharSelect selector;
+            selector.resize(windowSize);
+            selector.show();
+            settle();
+        },
+        [&] {
+            QTableView view;
+            auto model = standardGrid(basicLatin, 16);
+            view.setModel(model.get());
+            view.resize(windowSize);
+            view.show();
+            settle();
+        },
+        10);
+
+    bench.compare(QStringLiteral("construct + first show, grid only, 128 cells"),
+        [&] {
+            UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable);
+            selector.resize(windowSize);
+            selector.show();
+            settle();
+        },
+        [&] {
+            QTableView view;
+            auto model = standardGrid(basicLatin, 16);
+            view.setModel(model.get());
+            view.resize(windowSize);
+            view.show();
+            settle();
+        },
+        10);
+
+    // Switching to "All" and back to the first section, against building the same grid as
+    // items and setting it on a table view, then going back to the 128 cells.
+    UxCharSelect selector;
+    selector.resize(windowSize);
+    selector.show();
+    settle();
+    QComboBox *sections = selector.findChild<QComboBox *>(QStringLiteral("sectionCombo"));
+    sections->setCurrentIndex(0);
+    settle();
+    const QList<uint> all = selector.displayedCodePoints();
+    const int allColumns = gridOf(selector)->model()->columnCount();
+    const int rowHeight = gridOf(selector)->rowHeight(0);
+    sections->setCurrentIndex(1);
+    settle();
+
+    // The same cell geometry as our grid, so that both sides paint as many cells.
+    QTableView view;
+    view.resize(gridOf(selector)->size());
+    view.horizontalHeader()->hide();
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setMinimumSectionSize(rowHeight);
+    view.verticalHeader()->setDefaultSectionSize(rowHeight);
+    view.show();
+    auto small = standardGrid(basicLatin, allColumns);
+    view.setModel(small.get());
+    settle();
+
+    bench.compare(QStringLiteral("section \"All\" (%1 cells) and back").arg(all.size()),
+        [&] {
+            sections->setCurrentIndex(0);
+            settle();
+            sections->setCurrentIndex(1);
+            settle();
+        },
+        [&] {
+            auto big = standardGrid(all, allColumns);
+            view.setModel(big.get());
+            settle();
+            view.setModel(small.get());
+            settle();
+        },
+        3);
+
+    // Resizing under "All": our grid rewraps its columns; the table view stretches a fixed
+    // number of columns over the same cells. The selector shows only its grid here, so that
+    // both sides lay out and paint one view.
+    UxCharSelect gridOnly(nullptr, UxCharSelect::ShowCharacterTable);
+    gridOnly.resize(windowSize);
+    gridOnly.show();
+    gridOnly.findChild<QComboBox *>(QStringLiteral("sectionCombo"))->setCurrentIndex(0);
+    settle();
+    auto big = standardGrid(all, gridOf(gridOnly)->model()->columnCount());
+    view.setModel(big.get());
+    view.resize(windowSize);
+    settle();
+    int step = 0;
+    bench.compare(QStringLiteral("resize the grid under \"All\""),
+        [&] {
+            gridOnly.resize(windowSize.width() + (++step % 2 ? 200 : 0), windowSize.height());
+            settle();
+        },
+        [&] {
+            view.resize(windowSize.width() + (++step % 2 ? 200 : 0), windowSize.height());
+            settle();
+        },
+        20);
+
+    return bench.finish();
+}
