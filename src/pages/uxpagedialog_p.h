@@ -1,0 +1,26 @@
+#pragma once
+
+#include "uxpagedialog.h"
+#include "uxpagewidget.h"
+
+#include <QPointer>
+
+// Shared by UxPageDialog and UxAssistantDialog (whose private class derives from this one).
+class UxPageDialogPrivate
+{
+    Q_DECLARE_PUBLIC(UxPageDialog)
+
+public:
+    explicit UxPageDialogPrivate(UxPageDialog *q)
+        : q_ptr(q)
+    {
+    }
+    virtual ~UxPageDialogPrivate() = default;
+
+    void init(UxPageWidget *widget);
+    void layOut();
+
+    UxPageDialog *const q_ptr;
+    QPointer<UxPageWidget> pageWidget;
+    QPointer<QDialogButtonBox> buttonBox;
+};

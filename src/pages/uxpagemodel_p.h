@@ -1,0 +1,16 @@
+#pragma once
+
+#include "uxpagemodel.h"
+
+// Root of the private objects of page models; derived models derive their private class from it
+// and hand it to UxPageModel's protected constructor.
+class UxPageModelPrivate
+{
+    Q_DECLARE_PUBLIC(UxPageModel)
+
+public:
+    UxPageModelPrivate() = default;
+    virtual ~UxPageModelPrivate() = default;
+
+    UxPageModel *q_ptr = nullptr;
+};
