@@ -1,0 +1,69 @@
+#pragma once
+
+#include <tandril_export.h>
+#include <uxguiitem.h>
+
+#include <QDialog>
+#include <QStringList>
+
+#include <memory>
+
+class QIcon;
+
+class UxMessageDialogPrivate;
+
+// The object form of a message box: construct it, set caption, icon, item list, details, check
+// box and buttons in any order, then run it with exec() (which returns a UxMessageBox::ButtonCode:
+// Ok, Cancel, FirstAction or SecondAction) or show it. Showing it sends a notification unless
+// that is turned off.
+class TANDRIL_EXPORT UxMessageDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Type {
+        QuestionTwoActions = 1,
+        QuestionTwoActionsCancel = 2,
+        WarningTwoActions = 3,
+        WarningTwoActionsCancel = 4,
+        WarningContinueCancel = 5,
+        Information = 6,
+        Error = 8,
+    };
+
+    explicit UxMessageDialog(Type type, const QString &text, QWidget *parent = nullptr);
+    // Made transient for the window with that native id (of this application or another one).
+    UxMessageDialog(Type type, const QString &text, WId parent_id);
+    ~UxMessageDialog() override;
+
+    // The window title; empty gives the type's default caption.
+    void setCaption(const QString &caption);
+    // A null icon gives the style's standard icon of the type.
+    void setIcon(const QIcon &icon);
+    // Appends items to the list under the text; an empty list hides it.
+    void setListWidgetItems(const QStringList &strlist);
+    // Text of the collapsible details area; empty hides it.
+    void setDetails(const QString &details);
+    // Text of the check box; empty hides it.
+    void setDontAskAgainText(const QString &dontAskAgainText);
+    void setDontAskAgainChecked(bool isChecked);
+    bool isDontAskAgainChecked() const;
+    // Whether links in the text and details open in the external handler; off by default.
+    void setOpenExternalLinks(bool isAllowed);
+    // Whether showing the dialog sends a notification; on by default.
+    void setNotifyEnabled(bool enable);
+    bool isNotifyEnabled() const;
+    // Dresses the type's buttons (Information and Error always get the standard OK item).
+    void setButtons(const UxGuiItem &primaryAction = UxGuiItem(), const UxGuiItem &secondaryAction = UxGuiItem(),
+                    const UxGuiItem &cancelAction = UxGuiItem());
+
+    // Sends the notification of a dialog of that type through the notify interface.
+    static void beep(Type type, const QString &text = QString(), QWidget *dialog = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    const std::unique_ptr<UxMessageDialogPrivate> d_ptr;
+    Q_DECLARE_PRIVATE(UxMessageDialog)
+};

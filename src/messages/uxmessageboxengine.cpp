@@ -1,0 +1,312 @@
+// The message box engine: lays a dialog out around its button box, sizes it against the
+// screen, picks the default button, notifies and runs it.
+
+#include "uxdialogbuttonshelper.h"
+#include "uxmessageboxinternal.h"
+
+#include <uxcollapsiblegroupbox.h>
+#include <uxmessagebox.h>
+#include <uxmessageboxnotifyinterface.h>
+#include <uxsqueezedtextlabel.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTextBrowser>
+
+#include <climits>
+
+namespace UxMessageBox
+{
+int (*UxMessageBox_exec_hook)(QDialog *dialog) = nullptr;
+
+DialogButtonsHelper::DialogButtonsHelper(QDialog *dialog, QDialogButtonBox *buttons)
+    : QObject(dialog)
+    , m_dialog(dialog)
+    , m_buttons(buttons)
+{
+    connect(buttons, &QDialogButtonBox::clicked, this, &DialogButtonsHelper::onButtonClicked);
+}
+
+void DialogButtonsHelper::onButtonClicked(QAbstractButton *button)
+{
+    if (!m_dialog || !m_buttons)
+        return;
+    const QDialogButtonBox::StandardButton code = m_buttons->standardButton(button);
+    if (code != QDialogButtonBox::NoButton)
+        m_dialog->done(code);
+}
+
+QLabel *fitMessageLabelToScreen(QLabel *label, int screenWidth)
+{
+    if (!(screenWidth * 0.5 < label->sizeHint().width()))
+        return label;
+    label->setWordWrap(true);
+    if (!(screenWidth * 0.85 < label->sizeHint().width()))
+        return label;
+    // Even wrapped it is too wide (a long path or address without blanks): elide instead.
+    auto *squeezed = new UxSqueezedTextLabel(label->text(), label->parentWidget());
+    squeezed->setOpenExternalLinks(label->openExternalLinks());
+    squeezed->setTextInteractionFlags(label->textInteractionFlags());
+    delete label;
+    return squeezed;
+}
+
+int itemListMinimumWidth(QListWidget *listWidget, int screenWidth)
+{
+    // Measured before the dialog is laid out, on the list's initial geometry.
+    int width = listWidget->width();
+    QStyleOptionViewItem option;
+    option.initFrom(listWidget);
+    option.font = listWidget->font();
+    const QFontMetrics metrics(option.font);
+    for (int row = 0; row < listWidget->count(); ++row)
+        width = qMax(width, metrics.boundingRect(listWidget->item(row)->text()).width());
+    width += listWidget->width() - listWidget->viewport()->width() + listWidget->verticalScrollBar()->height();
+    const double limit = screenWidth * 0.85;
+    return limit < width ? qRound(limit) : width;
+}
+
+namespace
+{
+void makeWindowTransparent(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::Window, QBrush(Qt::transparent));
+    widget->setPalette(palette);
+}
+
+// Loading the integration plug-in may run code that renames buttons (an accelerator manager,
+// say); the texts the caller gave win.
+void loadNotifyInterfaceKeepingButtonTexts(QDialogButtonBox *buttons)
+{
+    QList<QPair<QPointer<QAbstractButton>, QString>> texts;
+    if (buttons) {
+        const QList<QAbstractButton *> all = buttons->buttons();
+        for (QAbstractButton *button : all)
+            texts.append({QPointer<QAbstractButton>(button), button->text()});
+    }
+    notifyInterface();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (const auto &entry : std::as_const(texts)) {
+        if (entry.first)
+            entry.first->setText(entry.second);
+    }
+}
+
+void applyDangerousDefault(QDialogButtonBox *buttons)
+{
+    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+    QPushButton *secondAction = buttons->button(QDialogButtonBox::No);
+    QPushButton *button = nullptr;
+    if (cancel && cancel->isEnabled())
+        button = cancel;
+    else if (secondAction && secondAction->isEnabled())
+        button = secondAction;
+    if (button) {
+        button->setDefault(true);
+        button->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QWidget *createDetailsWidget(const QString &details, bool allowLinks, Qt::TextInteractionFlags flags)
+{
+    if (details.size() >= 512) {
+        auto *browser = new QTextBrowser;
+        browser->setReadOnly(true);
+        // A browser follows links by itself unless told not to; links open only when allowed.
+        browser->setOpenLinks(allowLinks);
+        browser->setOpenExternalLinks(allowLinks);
+        browser->setText(details);
+        browser->setMinimumHeight(browser->fontMetrics().lineSpacing() * 11);
+        return browser;
+    }
+    auto *label = new QLabel(details);
+    label->setOpenExternalLinks(allowLinks);
+    label->setTextInteractionFlags(flags);
+    label->setWordWrap(true);
+    label->setMinimumSize(label->sizeHint());
+    return label;
+}
+}
+
+QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButtonBox *buttons,
+                                                    QMessageBox::Icon icon, const QString &text,
+                                                    const QStringList &strlist, const QString &ask,
+                                                    bool *checkboxReturn, Options options, const QString &details)
+{
+    QStyle *style = dialog ? dialog->style() : QApplication::style();
+    QIcon styleIcon;
+    switch (icon) {
+    case QMessageBox::Information:
+        styleIcon = style->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, dialog);
+        break;
+    case QMessageBox::Warning:
+        styleIcon = style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, dialog);
+        break;
+    case QMessageBox::Critical:
+        styleIcon = style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, dialog);
+        break;
+    case QMessageBox::Question:
+        styleIcon = style->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, dialog);
+        break;
+    default:
+        break;
+    }
+    return createUxMessageBox(dialog, buttons, styleIcon, text, strlist, ask, checkboxReturn, options, details, icon);
+}
+
+QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButtonBox *buttons, const QIcon &icon,
+                                                    const QString &text, const QStringList &strlist,
+                                                    const QString &ask, bool *checkboxReturn, Options options,
+                                                    const QString &details, QMessageBox::Icon notifyType)
+{
+    if (!dialog)
+        return QDialogButtonBox::NoButton;
+    QPointer<QDialog> guardedDialog(dialog);
+    if (!isNotifyInterfaceLoaded()) {
+        loadNotifyInterfaceKeepingButtonTexts(buttons);
+        if (!guardedDialog)
+            return QDialogButtonBox::NoButton;
+    }
+
+    if (buttons)
+        new DialogButtonsHelper(dialog, buttons);
+
+    auto *mainWidget = new QWidget(dialog);
+    auto *mainLayout = new QVBoxLayout(mainWidget);
+    QStyle *style = dialog->style();
+    const int verticalSpacing = style->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+    const int horizontalSpacing = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    mainLayout->setSpacing(verticalSpacing * 2);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+
+    if (buttons)
+        buttons->setParent(dialog);
+
+    auto *hLayout = new QHBoxLayout;
+    hLayout->setContentsMargins(0, 0, 0, 0);
+    hLayout->setSpacing(-1);
+    mainLayout->addLayout(hLayout, 5);
+
+    auto *iconLabel = new QLabel(mainWidget);
+    if (!icon.isNull()) {
+        QStyleOption option;
+        option.initFrom(mainWidget);
+        const int size = mainWidget->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, &option, mainWidget);
+        iconLabel->setPixmap(icon.pixmap(QSize(size, size), QIcon::Normal, QIcon::Off));
+    }
+    auto *iconLayout = new QVBoxLayout;
+    iconLayout->addStretch(1);
+    iconLayout->addWidget(iconLabel);
+    iconLayout->addStretch(5);
+    hLayout->addLayout(iconLayout, 0);
+    hLayout->addSpacing(horizontalSpacing);
+
+    const bool allowLinks = options.testFlag(AllowLinks);
+    const Qt::TextInteractionFlags interaction = allowLinks ? Qt::TextBrowserInteraction : Qt::TextSelectableByMouse;
+    auto *plainLabel = new QLabel(text, mainWidget);
+    plainLabel->setOpenExternalLinks(allowLinks);
+    plainLabel->setTextInteractionFlags(interaction);
+
+    const QScreen *screen = dialog->screen();
+    const QRect screenGeometry = screen ? screen->geometry() : QRect(0, 0, INT_MAX / 2, INT_MAX / 2);
+    QLabel *messageLabel = fitMessageLabelToScreen(plainLabel, screenGeometry.width());
+    const bool squeezed = qobject_cast<UxSqueezedTextLabel *>(messageLabel) != nullptr;
+    makeWindowTransparent(messageLabel);
+
+    QScrollArea *scrollArea = nullptr;
+    if (screenGeometry.height() / 3 < messageLabel->sizeHint().height()) {
+        scrollArea = new QScrollArea(mainWidget);
+        scrollArea->setFrameShape(QFrame::NoFrame);
+        scrollArea->setWidgetResizable(true);
+        makeWindowTransparent(scrollArea->viewport());
+        scrollArea->setWidget(messageLabel);
+        hLayout->addWidget(scrollArea, 5);
+    } else {
+        hLayout->addWidget(messageLabel, 5);
+        if (strlist.isEmpty())
+            mainLayout->addStretch(15);
+    }
+
+    if (!strlist.isEmpty()) {
+        messageLabel->setWordWrap(true);
+        auto *listWidget = new QListWidget(mainWidget);
+        listWidget->addItems(strlist);
+        listWidget->setMinimumWidth(itemListMinimumWidth(listWidget, screenGeometry.width()));
+        mainLayout->addWidget(listWidget, scrollArea ? 10 : 50);
+        listWidget->setSelectionMode(QAbstractItemView::NoSelection);
+        messageLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
+
+    QPointer<QCheckBox> checkbox;
+    if (!ask.isEmpty()) {
+        checkbox = new QCheckBox(ask, mainWidget);
+        mainLayout->addWidget(checkbox);
+        if (checkboxReturn)
+            checkbox->setChecked(*checkboxReturn);
+    }
+
+    auto *topLayout = new QVBoxLayout(dialog);
+    topLayout->addWidget(mainWidget);
+
+    if (!details.isEmpty()) {
+        auto *detailsLayout = new QHBoxLayout;
+        // Lines the details up with the message text.
+        detailsLayout->addSpacing(iconLayout->sizeHint().width() + 2 * horizontalSpacing);
+        auto *detailsGroup = new UxCollapsibleGroupBox(dialog);
+        detailsGroup->setTitle(QCoreApplication::translate("UxMessageBox", "Details"));
+        auto *detailsGroupLayout = new QVBoxLayout(detailsGroup);
+        detailsGroupLayout->addWidget(createDetailsWidget(details, allowLinks, interaction), 50);
+        detailsLayout->addWidget(detailsGroup);
+        if (strlist.isEmpty())
+            mainLayout->setStretchFactor(hLayout, 10);
+        topLayout->addLayout(detailsLayout);
+    }
+
+    if (buttons)
+        topLayout->addWidget(buttons);
+    topLayout->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (!scrollArea && !squeezed && strlist.isEmpty() && details.isEmpty()) {
+        // Ten pixels more than the layout needs, each way. The fixed-size layout resets the
+        // dialog to its size hint whenever it activates again (showing the dialog does), so the
+        // extra room is made part of that hint through the dialog's contents margins.
+        dialog->setContentsMargins(5, 5, 5, 5);
+        dialog->setFixedSize(dialog->sizeHint());
+    }
+
+    if (buttons && options.testFlag(Dangerous))
+        applyDangerousDefault(buttons);
+
+    if (options.testFlag(Notify)) {
+        QString message = text;
+        if (!strlist.isEmpty())
+            message += u'\n' + strlist.join(u'\n');
+        notifyInterface()->sendNotification(notifyType, message, dialog->window());
+    }
+
+    if (UxMessageBox_exec_hook)
+        return QDialogButtonBox::StandardButton(UxMessageBox_exec_hook(dialog));
+
+    if (options.testFlag(DoNotExecute))
+        return QDialogButtonBox::NoButton;
+
+    const int result = dialog->exec();
+    if (checkbox && checkboxReturn)
+        *checkboxReturn = checkbox->isChecked();
+    delete guardedDialog.data();
+    return QDialogButtonBox::StandardButton(result);
+}
+}

@@ -1,0 +1,681 @@
+// The message box engine: layout against the screen (two screens, 1024x768 on the left and
+// 1920x1080 on the right), default buttons, notification, the exec hook and the real exec().
+
+#include "messages/uxmessageboxinternal.h"
+#include "messages/uxmessageboxnotifydummy.h"
+#include "messages/uxmessageboxsettingsstorage.h"
+
+#include <modalanswer.h>
+
+#include <UxCollapsibleGroupBox>
+#include <UxMessageBox>
+#include <UxMessageBoxNotifyInterface>
+#include <UxSqueezedTextLabel>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
+
+using namespace UxMessageBox;
+
+namespace
+{
+const QChar ellipsis(0x2026);
+
+struct Notification
+{
+    QMessageBox::Icon type;
+    QString message;
+    QWidget *parent;
+    bool parentVisible;
+};
+
+class RecordingNotify : public UxMessageBoxNotifyInterface
+{
+public:
+    void sendNotification(QMessageBox::Icon type, const QString &message, QWidget *parent) override
+    {
+        notifications.append({type, message, parent, parent && parent->isVisible()});
+    }
+    QList<Notification> notifications;
+};
+
+class LinkReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+// A box built by the engine and left unrun (DoNotExecute), owned by the test.
+struct Box
+{
+    explicit Box(const QString &text, const QStringList &list = {}, const QString &details = {},
+                 Options options = {}, QWidget *parent = nullptr,
+                 QDialogButtonBox::StandardButtons standard = QDialogButtonBox::Yes | QDialogButtonBox::No)
+        : dialog(new QDialog(parent))
+        , buttons(new QDialogButtonBox(standard, dialog.get()))
+    {
+        result = createUxMessageBox(dialog.get(), buttons, QMessageBox::Question, text, list, QString(), nullptr,
+                                    options | DoNotExecute, details);
+    }
+
+    template<typename T>
+    T *find() const { return dialog->findChild<T *>(); }
+    // The message label: the one label with text outside the details.
+    QLabel *messageLabel() const
+    {
+        const auto labels = dialog->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            bool inDetails = false;
+            for (QWidget *w = label->parentWidget(); w; w = w->parentWidget())
+                inDetails = inDetails || qobject_cast<UxCollapsibleGroupBox *>(w);
+            if (!label->text().isEmpty() && !inDetails)
+                return label;
+        }
+        return nullptr;
+    }
+    bool show()
+    {
+        dialog->show();
+        return QTest::qWaitForWindowExposed(dialog.get());
+    }
+
+    std::unique_ptr<QDialog> dialog;
+    QDialogButtonBox *buttons;
+    QDialogButtonBox::StandardButton result = QDialogButtonBox::Ok;
+};
+
+// Words up to at least the given width in the application font, each short enough to wrap.
+QString wordsWiderThan(int width)
+{
+    const QFontMetrics metrics(QApplication::font());
+    QString text = QStringLiteral("Remove");
+    while (metrics.horizontalAdvance(text) <= width)
+        text += QStringLiteral(" the file");
+    return text;
+}
+
+// One token without any line-break opportunity, wider than the given width.
+QString tokenWiderThan(int width)
+{
+    const QFontMetrics metrics(QApplication::font());
+    QString text = QStringLiteral("checksum");
+    while (metrics.horizontalAdvance(text) <= width)
+        text += QStringLiteral("0123456789abcdef");
+    return text;
+}
+
+QString linesTallerThan(int height)
+{
+    const QFontMetrics metrics(QApplication::font());
+    QStringList lines;
+    while (metrics.lineSpacing() * lines.size() <= height)
+        lines.append(QStringLiteral("Line %1 of the report").arg(lines.size() + 1));
+    return lines.join(u'\n');
+}
+
+// The offscreen platform cannot pass a fixed window size on to a window manager, and says so.
+QtMessageHandler s_previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()"))
+        s_previousHandler(type, context, message);
+}
+
+int s_hookCalls = 0;
+QPointer<QDialog> s_hookDialog;
+int hookUncheckingTheBox(QDialog *dialog)
+{
+    ++s_hookCalls;
+    s_hookDialog = dialog;
+    if (auto *checkBox = dialog->findChild<QCheckBox *>())
+        checkBox->setChecked(false);
+    return QDialogButtonBox::No;
+}
+}
+
+class tst_UxMessageBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void withoutPluginTheFallbacksServe();
+    void plainMessageGetsFixedSizeTenPixelsOverItsHint();
+    void wideMessageIsWrappedAndStillFits();
+    void unbreakableMessageIsSqueezedIntoTheScreen();
+    void tallMessageScrollsInAFramelessArea();
+    void widthRuleUsesTheScreenOfTheDialog_data();
+    void widthRuleUsesTheScreenOfTheDialog();
+    void itemListIsCappedAtTheScreenAndNotSelectable_data();
+    void itemListIsCappedAtTheScreenAndNotSelectable();
+    void detailsSwitchToBrowserAt512Characters_data();
+    void detailsSwitchToBrowserAt512Characters();
+    void iconComesFromTheStyle_data();
+    void iconComesFromTheStyle();
+    void returnKeyAnswersTheDefaultButton_data();
+    void returnKeyAnswersTheDefaultButton();
+    void escapeReturnsZeroAndDeletesTheDialog();
+    void nonStandardButtonLeavesTheDialogOpen();
+    void checkBoxStartsAsToldAndReportsBack();
+    void execHookReplacesRunningAndKeepsTheDialog();
+    void doNotExecuteReturnsZeroAndLeavesTheDialogToTheCaller();
+    void notificationIsSentBeforeShowing_data();
+    void notificationIsSentBeforeShowing();
+    void linksOpenOnlyWhenAllowed_data();
+    void linksOpenOnlyWhenAllowed();
+    void nullDialogIsRefused();
+
+private:
+    LinkReceiver m_links;
+};
+
+void tst_UxMessageBox::initTestCase()
+{
+    s_previousHandler = qInstallMessageHandler(quietHandler);
+    QStandardPaths::setTestModeEnabled(true);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    QDesktopServices::setUrlHandler(QStringLiteral("tandril-test"), &m_links, "open");
+}
+
+void tst_UxMessageBox::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("tandril-test"));
+}
+
+void tst_UxMessageBox::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    m_links.opened.clear();
+}
+
+void tst_UxMessageBox::cleanup()
+{
+    UxMessageBox_exec_hook = nullptr;
+    setNotifyInterface(nullptr);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_UxMessageBox::withoutPluginTheFallbacksServe()
+{
+    QVERIFY(dynamic_cast<UxMessageBoxNotifyDummy *>(notifyInterface()));
+    auto *storage = dynamic_cast<UxMessageBoxDontAskAgainQSettingsStorage *>(dontAskAgainInterface());
+    QVERIFY(storage);
+    QCOMPARE(storage->filePath(),
+             QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/")
+                 + QCoreApplication::applicationName() + QStringLiteral(".uxmessagebox"));
+
+    // Clearing the notify interface looks again, without the plug-in, and gets the dummy back.
+    RecordingNotify recorder;
+    setNotifyInterface(&recorder);
+    QCOMPARE(notifyInterface(), &recorder);
+    setNotifyInterface(nullptr);
+    QVERIFY(!isNotifyInterfaceLoaded());
+    QVERIFY(dynamic_cast<UxMessageBoxNotifyDummy *>(notifyInterface()));
+}
+
+void tst_UxMessageBox::plainMessageGetsFixedSizeTenPixelsOverItsHint()
+{
+    Box box(QStringLiteral("Delete the file?"));
+    QCOMPARE(box.result, QDialogButtonBox::NoButton);
+    const QSize expected = box.dialog->layout()->sizeHint() + QSize(10, 10);
+    QCOMPARE(box.dialog->minimumSize(), expected);
+    QVERIFY(box.show());
+    QCOMPARE(box.dialog->size(), expected);
+    QCOMPARE(box.dialog->minimumSize(), expected);
+    QCOMPARE(box.dialog->maximumSize(), expected);
+    QVERIFY(!box.messageLabel()->wordWrap());
+    QVERIFY(!box.find<QScrollArea>());
+}
+
+void tst_UxMessageBox::wideMessageIsWrappedAndStillFits()
+{
+    const QString text = wordsWiderThan(700);
+    Box box(text);
+    QLabel *label = box.messageLabel();
+    QVERIFY(!qobject_cast<UxSqueezedTextLabel *>(label));
+    QVERIFY(label->wordWrap());
+    QVERIFY(box.show());
+    QVERIFY2(label->width() < 512, QByteArray::number(label->width()).constData());
+    QVERIFY(label->height() >= 2 * label->fontMetrics().lineSpacing());
+    QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint() + QSize(10, 10));
+}
+
+void tst_UxMessageBox::unbreakableMessageIsSqueezedIntoTheScreen()
+{
+    const QString text = tokenWiderThan(1100);
+    Box box(text);
+    auto *label = qobject_cast<UxSqueezedTextLabel *>(box.messageLabel());
+    QVERIFY(label);
+    QCOMPARE(label->fullText(), text);
+    QCOMPARE(label->textInteractionFlags(), Qt::TextSelectableByMouse);
+    QVERIFY(label->sizeHint().width() <= 1024 * 3 / 4 + label->width() - label->contentsRect().width());
+    QVERIFY(box.show());
+    QVERIFY(box.dialog->width() <= 1024);
+    QVERIFY(label->isSqueezed());
+    QVERIFY(label->text().contains(ellipsis));
+    // No extra room: the dialog keeps the size its layout asks for.
+    QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint());
+}
+
+void tst_UxMessageBox::tallMessageScrollsInAFramelessArea()
+{
+    const QString text = linesTallerThan(900);
+    Box box(text);
+    auto *area = box.find<QScrollArea>();
+    QVERIFY(area);
+    QCOMPARE(area->frameShape(), QFrame::NoFrame);
+    QVERIFY(area->widgetResizable());
+    QCOMPARE(area->widget(), box.messageLabel());
+    QCOMPARE(area->viewport()->palette().brush(QPalette::Window).color(), QColor(Qt::transparent));
+    QVERIFY(box.show());
+    QVERIFY(box.dialog->height() < 768);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint());
+}
+
+void tst_UxMessageBox::widthRuleUsesTheScreenOfTheDialog_data()
+{
+    QTest::addColumn<bool>("onRightScreen");
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("left, 1024 wide") << false << true;
+    QTest::newRow("right, 1920 wide") << true << false;
+}
+
+void tst_UxMessageBox::widthRuleUsesTheScreenOfTheDialog()
+{
+    QFETCH(bool, onRightScreen);
+    QFETCH(bool, wrapped);
+    QWidget parent;
+    parent.setGeometry(onRightScreen ? 1200 : 100, 100, 300, 200);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCOMPARE(parent.screen()->name(), onRightScreen ? QStringLiteral("Right") : QStringLiteral("Left"));
+
+    // Wider than half the left screen, narrower than half the right one.
+    const QFontMetrics metrics(parent.font());
+    QString text = QStringLiteral("Replace");
+    while (metrics.horizontalAdvance(text) <= 700)
+        text += QStringLiteral(" it");
+    {
+        Box box(text, {}, {}, {}, &parent);
+        QCOMPARE(box.messageLabel()->wordWrap(), wrapped);
+        QVERIFY(box.show());
+        QCOMPARE(box.messageLabel()->width() >= metrics.horizontalAdvance(text), !wrapped);
+    }
+}
+
+void tst_UxMessageBox::itemListIsCappedAtTheScreenAndNotSelectable_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("capped");
+    QTest::newRow("short items") << QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")} << false;
+    QTest::newRow("one item wider than the screen")
+        << QStringList{QStringLiteral("a.txt"), tokenWiderThan(1500)} << true;
+}
+
+void tst_UxMessageBox::itemListIsCappedAtTheScreenAndNotSelectable()
+{
+    QFETCH(QStringList, items);
+    QFETCH(bool, capped);
+    Box box(QStringLiteral("Delete these files?"), items);
+    auto *list = box.find<QListWidget>();
+    QVERIFY(list);
+    QCOMPARE(list->count(), items.size());
+    QVERIFY(box.messageLabel()->wordWrap());
+    const int widest = list->fontMetrics().boundingRect(items.last()).width();
+    if (capped)
+        QCOMPARE(list->minimumWidth(), 870);
+    else
+        QVERIFY(list->minimumWidth() > widest && list->minimumWidth() < 870);
+
+    QVERIFY(box.show());
+    QVERIFY(list->width() >= list->minimumWidth());
+    QVERIFY(box.dialog->width() <= 1024);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->selectionMode(), QAbstractItemView::NoSelection);
+    // With a list the dialog is not given the extra room.
+    QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint());
+}
+
+void tst_UxMessageBox::detailsSwitchToBrowserAt512Characters_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("browser");
+    QTest::newRow("511") << 511 << false;
+    QTest::newRow("512") << 512 << true;
+}
+
+void tst_UxMessageBox::detailsSwitchToBrowserAt512Characters()
+{
+    QFETCH(int, length);
+    QFETCH(bool, browser);
+    QString details;
+    while (details.size() < length)
+        details += QStringLiteral("x ");
+    details.truncate(length);
+
+    Box box(QStringLiteral("Could not save."), {}, details);
+    auto *group = box.find<UxCollapsibleGroupBox>();
+    QVERIFY(group);
+    QCOMPARE(group->title(), QStringLiteral("Details"));
+    QVERIFY(!group->isExpanded());
+    auto *textBrowser = group->findChild<QTextBrowser *>();
+    QLabel *label = nullptr;
+    const auto labels = group->findChildren<QLabel *>();
+    for (QLabel *candidate : labels) {
+        if (!qobject_cast<QTextBrowser *>(candidate->parentWidget()))
+            label = candidate;
+    }
+    QCOMPARE(textBrowser != nullptr, browser);
+    QCOMPARE(label != nullptr, !browser);
+    if (browser) {
+        QCOMPARE(textBrowser->toPlainText(), details);
+        QVERIFY(textBrowser->isReadOnly());
+        QVERIFY(textBrowser->minimumHeight() >= 11 * textBrowser->fontMetrics().lineSpacing());
+    } else {
+        QCOMPARE(label->text(), details);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->minimumSize(), label->sizeHint());
+    }
+
+    QVERIFY(box.show());
+    // Collapsed, only the header of the details takes room; expanded, they lie inside the dialog.
+    QWidget *content = browser ? static_cast<QWidget *>(textBrowser) : label;
+    QTRY_COMPARE(group->height(), group->minimumSizeHint().height());
+    group->setExpanded(true);
+    QTRY_VERIFY(group->height() >= group->minimumSizeHint().height() + content->minimumHeight());
+    QTRY_VERIFY(box.dialog->rect().contains(QRect(content->mapTo(box.dialog.get(), QPoint()), content->size())));
+    QVERIFY(content->isVisible());
+    QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint());
+}
+
+void tst_UxMessageBox::iconComesFromTheStyle_data()
+{
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("information") << QMessageBox::Information << true;
+    QTest::newRow("warning") << QMessageBox::Warning << true;
+    QTest::newRow("critical") << QMessageBox::Critical << true;
+    QTest::newRow("question") << QMessageBox::Question << true;
+    QTest::newRow("none") << QMessageBox::NoIcon << false;
+}
+
+void tst_UxMessageBox::iconComesFromTheStyle()
+{
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(bool, shown);
+    auto *dialog = new QDialog;
+    std::unique_ptr<QDialog> owner(dialog);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    createUxMessageBox(dialog, buttons, icon, QStringLiteral("Text"), {}, {}, nullptr, DoNotExecute);
+
+    QLabel *iconLabel = nullptr;
+    const auto labels = dialog->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->text().isEmpty())
+            iconLabel = label;
+    }
+    QVERIFY(iconLabel);
+    const QPixmap pixmap = iconLabel->pixmap();
+    QCOMPARE(!pixmap.isNull(), shown);
+    QVERIFY(iconLabel->isVisibleTo(dialog));
+    if (shown) {
+        QStyleOption option;
+        option.initFrom(dialog);
+        const int size = dialog->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, &option, dialog);
+        const QStyle::StandardPixmap standard = icon == QMessageBox::Information ? QStyle::SP_MessageBoxInformation
+            : icon == QMessageBox::Warning                                       ? QStyle::SP_MessageBoxWarning
+            : icon == QMessageBox::Critical                                      ? QStyle::SP_MessageBoxCritical
+                                                                                 : QStyle::SP_MessageBoxQuestion;
+        const QPixmap expected = dialog->style()->standardIcon(standard).pixmap(QSize(size, size));
+        QCOMPARE(pixmap.size(), expected.size());
+        QCOMPARE(pixmap.toImage(), expected.toImage());
+    }
+}
+
+void tst_UxMessageBox::returnKeyAnswersTheDefaultButton_data()
+{
+    QTest::addColumn<QDialogButtonBox::StandardButtons>("standard");
+    QTest::addColumn<bool>("dangerous");
+    QTest::addColumn<bool>("cancelEnabled");
+    QTest::addColumn<QDialogButtonBox::StandardButton>("expected");
+    const auto three = QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel;
+    const auto two = QDialogButtonBox::Yes | QDialogButtonBox::No;
+    QTest::newRow("not dangerous") << two << false << true << QDialogButtonBox::Yes;
+    QTest::newRow("dangerous with Cancel") << three << true << true << QDialogButtonBox::Cancel;
+    QTest::newRow("dangerous, Cancel disabled") << three << true << false << QDialogButtonBox::No;
+    QTest::newRow("dangerous without Cancel") << two << true << true << QDialogButtonBox::No;
+}
+
+void tst_UxMessageBox::returnKeyAnswersTheDefaultButton()
+{
+    QFETCH(QDialogButtonBox::StandardButtons, standard);
+    QFETCH(bool, dangerous);
+    QFETCH(bool, cancelEnabled);
+    QFETCH(QDialogButtonBox::StandardButton, expected);
+
+    auto *dialog = new QDialog;
+    auto *buttons = new QDialogButtonBox(standard, dialog);
+    if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel))
+        cancel->setEnabled(cancelEnabled);
+    QPointer<QPushButton> defaultButton;
+    ModalAnswer::when([&](QWidget *modal) {
+        const auto all = modal->findChildren<QPushButton *>();
+        for (QPushButton *button : all) {
+            if (button->isDefault())
+                defaultButton = button;
+        }
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Warning, QStringLiteral("Overwrite?"), {},
+                                           {}, nullptr, dangerous ? Options(Dangerous) : Options());
+    QVERIFY(ModalAnswer::wasAnswered());
+    QCOMPARE(result, expected);
+    QVERIFY(!defaultButton); // deleted with the dialog
+}
+
+void tst_UxMessageBox::escapeReturnsZeroAndDeletesTheDialog()
+{
+    QPointer<QDialog> dialog = new QDialog;
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
+    ModalAnswer::pressKey(Qt::Key_Escape);
+    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Question, QStringLiteral("Go on?"), {}, {},
+                                           nullptr, {});
+    QVERIFY(ModalAnswer::wasAnswered());
+    QCOMPARE(result, QDialogButtonBox::NoButton);
+    QVERIFY(!dialog);
+}
+
+void tst_UxMessageBox::nonStandardButtonLeavesTheDialogOpen()
+{
+    auto *dialog = new QDialog;
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
+    QPushButton *custom = buttons->addButton(QStringLiteral("Details…"), QDialogButtonBox::ActionRole);
+    bool openAfterCustom = false;
+    ModalAnswer::when([&](QWidget *modal) {
+        custom->click();
+        QCoreApplication::processEvents();
+        openAfterCustom = modal->isVisible();
+        buttons->button(QDialogButtonBox::Yes)->click();
+    });
+    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Question, QStringLiteral("Go on?"), {}, {},
+                                           nullptr, {});
+    QVERIFY(openAfterCustom);
+    QCOMPARE(result, QDialogButtonBox::Yes);
+}
+
+void tst_UxMessageBox::checkBoxStartsAsToldAndReportsBack()
+{
+    auto *dialog = new QDialog;
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
+    bool checked = true;
+    QString boxText;
+    bool startedChecked = false;
+    ModalAnswer::when([&](QWidget *modal) {
+        auto *checkBox = modal->findChild<QCheckBox *>();
+        QVERIFY(checkBox);
+        boxText = checkBox->text();
+        startedChecked = checkBox->isChecked();
+        QTest::mouseClick(checkBox, Qt::LeftButton, {}, QPoint(4, checkBox->height() / 2));
+        buttons->button(QDialogButtonBox::No)->click();
+    });
+    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Question, QStringLiteral("Go on?"), {},
+                                           QStringLiteral("Remember"), &checked, {});
+    QCOMPARE(result, QDialogButtonBox::No);
+    QCOMPARE(boxText, QStringLiteral("Remember"));
+    QVERIFY(startedChecked);
+    QVERIFY(!checked);
+}
+
+void tst_UxMessageBox::execHookReplacesRunningAndKeepsTheDialog()
+{
+    s_hookCalls = 0;
+    UxMessageBox_exec_hook = hookUncheckingTheBox;
+    auto *dialog = new QDialog;
+    std::unique_ptr<QDialog> owner(dialog);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
+    bool checked = true;
+    // The hook wins over DoNotExecute.
+    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Question, QStringLiteral("Go on?"), {},
+                                           QStringLiteral("Remember"), &checked, DoNotExecute);
+    QCOMPARE(result, QDialogButtonBox::No);
+    QCOMPARE(s_hookCalls, 1);
+    QCOMPARE(s_hookDialog.data(), dialog);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(checked);
+}
+
+void tst_UxMessageBox::doNotExecuteReturnsZeroAndLeavesTheDialogToTheCaller()
+{
+    QPointer<QDialog> dialog = new QDialog;
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    bool checked = true;
+    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Information, QStringLiteral("Done."), {},
+                                           QStringLiteral("Remember"), &checked, DoNotExecute);
+    QCOMPARE(result, QDialogButtonBox::NoButton);
+    QCoreApplication::processEvents();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(buttons->parent(), dialog.data());
+    delete dialog;
+}
+
+void tst_UxMessageBox::notificationIsSentBeforeShowing_data()
+{
+    QTest::addColumn<Options>("options");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("without Notify") << Options() << QStringList() << QString();
+    QTest::newRow("text only") << Options(Notify) << QStringList() << QStringLiteral("Disk full");
+    QTest::newRow("text and items") << Options(Notify) << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                    << QStringLiteral("Disk full\na\nb");
+}
+
+void tst_UxMessageBox::notificationIsSentBeforeShowing()
+{
+    QFETCH(Options, options);
+    QFETCH(QStringList, items);
+    QFETCH(QString, message);
+    RecordingNotify recorder;
+    setNotifyInterface(&recorder);
+    QWidget parent;
+    auto *dialog = new QDialog(&parent);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    ModalAnswer::clickStandardButton(QDialogButtonBox::Ok);
+    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Warning, QStringLiteral("Disk full"), items,
+                                           {}, nullptr, options);
+    QCOMPARE(result, QDialogButtonBox::Ok);
+    QCOMPARE(recorder.notifications.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        const Notification &sent = recorder.notifications.first();
+        QCOMPARE(sent.type, QMessageBox::Warning);
+        QCOMPARE(sent.message, message);
+        QVERIFY(!sent.parentVisible);
+        QVERIFY(sent.parent); // the dialog itself, deleted since
+        QVERIFY(sent.parent != &parent);
+    }
+}
+
+void tst_UxMessageBox::linksOpenOnlyWhenAllowed_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("allowed");
+    for (const char *where : {"message", "short details", "long details"}) {
+        QTest::addRow("%s, AllowLinks", where) << QString::fromLatin1(where) << true;
+        QTest::addRow("%s, no AllowLinks", where) << QString::fromLatin1(where) << false;
+    }
+}
+
+void tst_UxMessageBox::linksOpenOnlyWhenAllowed()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, allowed);
+    const QString link = QStringLiteral("<a href=\"tandril-test:open\">open the log</a>");
+    QString details;
+    if (where == QLatin1String("short details"))
+        details = link;
+    else if (where == QLatin1String("long details"))
+        details = link + QStringLiteral(" filler").repeated(80);
+    const QString text = where == QLatin1String("message") ? link : QStringLiteral("Failed.");
+
+    Box box(text, {}, details, allowed ? Options(AllowLinks) : Options());
+    QVERIFY(box.show());
+    QWidget *target = nullptr;
+    QPoint position;
+    if (details.isEmpty()) {
+        target = box.messageLabel();
+        position = QPoint(4, target->height() / 2);
+    } else {
+        auto *group = box.find<UxCollapsibleGroupBox>();
+        group->setExpanded(true);
+        QTRY_COMPARE(group->height(), group->sizeHint().height());
+        if (auto *browser = group->findChild<QTextBrowser *>()) {
+            target = browser->viewport();
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(2);
+            position = browser->cursorRect(cursor).center();
+        } else {
+            target = group->findChild<QLabel *>();
+            position = QPoint(4, target->fontMetrics().height() / 2);
+        }
+    }
+    QVERIFY(target && target->isVisible());
+    QTest::mouseClick(target, Qt::LeftButton, {}, position);
+    QCOMPARE(m_links.opened.size(), allowed ? 1 : 0);
+    if (auto *browser = box.find<QTextBrowser>())
+        QVERIFY(browser->toPlainText().startsWith(QStringLiteral("open the log filler")));
+}
+
+void tst_UxMessageBox::nullDialogIsRefused()
+{
+    QCOMPARE(createUxMessageBox(nullptr, nullptr, QMessageBox::Warning, QStringLiteral("x"), {}, {}, nullptr, {}),
+             QDialogButtonBox::NoButton);
+}
+
+QTEST_MAIN(tst_UxMessageBox)
+#include "tst_uxmessagebox.moc"
