@@ -29,6 +29,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The box sets its own height (header, plus contents while expanded): contents whose height
+    // depends on the width, such as word-wrapped labels, do not make the box height-for-width.
+    bool hasHeightForWidth() const override;
 
 public Q_SLOTS:
     void toggle();

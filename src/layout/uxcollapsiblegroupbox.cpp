@@ -169,6 +169,11 @@ QSize UxCollapsibleGroupBox::minimumSizeHint() const
     return QSize(qMax(d->titleRowSize.width(), d->bodySize().width()), d->titleRowSize.height());
 }
 
+bool UxCollapsibleGroupBox::hasHeightForWidth() const
+{
+    return false;
+}
+
 void UxCollapsibleGroupBox::toggle()
 {
     setExpanded(!isExpanded());

@@ -168,6 +168,7 @@ private Q_SLOTS:
     void newBoxIsCollapsedAndOutOfTheFocusChain();
     void expandingAnimatesAndRestoresOwnFocusPolicies_data();
     void expandingAnimatesAndRestoresOwnFocusPolicies();
+    void wrappedContentsDoNotSizeACollapsedBoxWindow();
     void signalsOnlyForRealChanges();
     void mnemonicTogglesAndNewTitleReleasesTheOldOne();
     void mousePressTogglesOnlyOnTheHeader_data();
@@ -287,6 +288,28 @@ void tst_UxCollapsibleGroupBox::expandingAnimatesAndRestoresOwnFocusPolicies()
     QCOMPARE(late->focusPolicy(), Qt::NoFocus);
     w.box->expand();
     QCOMPARE(late->focusPolicy(), Qt::TabFocus);
+}
+
+// A word-wrapped label is height-for-width; the box must not pass that on, or the window is
+// first laid out for the whole folded-away contents.
+void tst_UxCollapsibleGroupBox::wrappedContentsDoNotSizeACollapsedBoxWindow()
+{
+    QWidget window;
+    auto *outer = new QVBoxLayout(&window);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    auto *box = new UxCollapsibleGroupBox;
+    box->setTitle(QStringLiteral("Details"));
+    auto *inner = new QVBoxLayout(box);
+    auto *label = new QLabel(QStringLiteral("A long text that wraps at the width of the box. ").repeated(20));
+    label->setWordWrap(true);
+    inner->addWidget(label);
+    outer->addWidget(box);
+
+    window.show();
+    const int margins = outer->contentsMargins().top() + outer->contentsMargins().bottom();
+    QCOMPARE(window.height(), headerHeight(box) + margins);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.height(), headerHeight(box) + margins);
 }
 
 void tst_UxCollapsibleGroupBox::signalsOnlyForRealChanges()
