@@ -4,6 +4,6 @@
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/ensure-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -UTANDRIL_SUBSYSTEMS >/dev/null
 cmake --build build --parallel "$(nproc)" --target tandril-gallery
 exec ./build/examples/gallery/tandril-gallery "$@"

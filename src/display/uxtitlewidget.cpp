@@ -20,6 +20,8 @@ public:
 
     QString textStyleSheet() const;
     QString commentStyleSheet() const;
+    // Setting a style sheet re-polishes the label even when the sheet is the same; skip that.
+    static void setStyleSheetIfChanged(QLabel *label, const QString &styleSheet);
     void applyImageAlignment();
     void updatePixmap();
 
@@ -73,6 +75,12 @@ QString UxTitleWidgetPrivate::commentStyleSheet() const
         break;
     }
     return QString();
+}
+
+void UxTitleWidgetPrivate::setStyleSheetIfChanged(QLabel *label, const QString &styleSheet)
+{
+    if (label->styleSheet() != styleSheet)
+        label->setStyleSheet(styleSheet);
 }
 
 void UxTitleWidgetPrivate::applyImageAlignment()
@@ -212,7 +220,7 @@ void UxTitleWidget::setText(const QString &text, Qt::Alignment alignment)
     Q_D(UxTitleWidget);
     d->textLabel->setVisible(!text.isNull());
     if (!Qt::mightBeRichText(text)) {
-        d->textLabel->setStyleSheet(d->textStyleSheet());
+        d->setStyleSheetIfChanged(d->textLabel, d->textStyleSheet());
     }
     d->textLabel->setText(text);
     d->textLabel->setAlignment(alignment);
@@ -230,7 +238,7 @@ void UxTitleWidget::setComment(const QString &comment, MessageType type)
     Q_D(UxTitleWidget);
     d->commentLabel->setVisible(!comment.isNull());
     d->messageType = type;
-    d->commentLabel->setStyleSheet(d->commentStyleSheet());
+    d->setStyleSheetIfChanged(d->commentLabel, d->commentStyleSheet());
     d->commentLabel->setText(comment);
     show();
 }
@@ -284,7 +292,7 @@ void UxTitleWidget::setLevel(int level)
         return;
     }
     d->level = level;
-    d->textLabel->setStyleSheet(d->textStyleSheet());
+    d->setStyleSheetIfChanged(d->textLabel, d->textStyleSheet());
 }
 
 bool UxTitleWidget::eventFilter(QObject *object, QEvent *event)
@@ -317,8 +325,8 @@ void UxTitleWidget::changeEvent(QEvent *event)
     case QEvent::PaletteChange:
     case QEvent::FontChange:
     case QEvent::ApplicationFontChange:
-        d->textLabel->setStyleSheet(d->textStyleSheet());
-        d->commentLabel->setStyleSheet(d->commentStyleSheet());
+        d->setStyleSheetIfChanged(d->textLabel, d->textStyleSheet());
+        d->setStyleSheetIfChanged(d->commentLabel, d->commentStyleSheet());
         d->updatePixmap();
         break;
     case QEvent::StyleChange:
