@@ -58,9 +58,15 @@ QString UxTitleWidgetPrivate::textStyleSheet() const
     default:
         break;
     }
-    const double fontSize = factor * QApplication::font().pointSizeF();
-    return QStringLiteral("QLabel { font-size: %1pt; color: %2 }")
-        .arg(QString::number(fontSize, 'g', 6), q->palette().color(QPalette::WindowText).name());
+    const QFont applicationFont = QApplication::font();
+    const QString colour = q->palette().color(QPalette::WindowText).name();
+    if (applicationFont.pointSizeF() <= 0) {
+        // A font given in pixels has no point size (-1), and style sheets take whole pixels only.
+        return QStringLiteral("QLabel { font-size: %1px; color: %2 }")
+            .arg(QString::number(qRound(factor * applicationFont.pixelSize())), colour);
+    }
+    const double fontSize = factor * applicationFont.pointSizeF();
+    return QStringLiteral("QLabel { font-size: %1pt; color: %2 }").arg(QString::number(fontSize, 'g', 6), colour);
 }
 
 QString UxTitleWidgetPrivate::commentStyleSheet() const

@@ -74,7 +74,11 @@ void UxCollapsibleGroupBoxPrivate::applyChildFocus(bool expanded)
         if (!child->isWidgetType())
             continue;
         auto *widget = static_cast<QWidget *>(child);
-        widget->setFocusPolicy(expanded ? savedFocusPolicies.value(widget, Qt::NoFocus) : Qt::NoFocus);
+        // A child whose queued record has not arrived yet still has its own policy: keep that,
+        // rather than leave the child without focus for good once the record takes NoFocus.
+        if (!savedFocusPolicies.contains(widget))
+            savedFocusPolicies.insert(widget, widget->focusPolicy());
+        widget->setFocusPolicy(expanded ? savedFocusPolicies.value(widget) : Qt::NoFocus);
     }
 }
 
@@ -137,6 +141,12 @@ void UxCollapsibleGroupBox::setExpanded(bool expanded)
     Q_EMIT expandedChanged();
 
     d->applyChildFocus(expanded);
+    if (!expanded) {
+        // A focus policy does not take focus away; keys would go on to a child folded away.
+        QWidget *focus = window()->focusWidget();
+        if (focus && focus != this && isAncestorOf(focus))
+            setFocus(Qt::OtherFocusReason);
+    }
 
     d->animation->setDirection(expanded ? QTimeLine::Forward : QTimeLine::Backward);
     const int duration = style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, this);
@@ -260,7 +270,9 @@ void UxCollapsibleGroupBox::overrideFocusPolicyOf(QWidget *widget)
     // The child may have been deleted, or moved elsewhere, before this queued call arrived.
     if (!children().contains(widget))
         return;
-    d->savedFocusPolicies.insert(widget, widget->focusPolicy());
+    // Recorded already if the box changed state since the child arrived.
+    if (!d->savedFocusPolicies.contains(widget))
+        d->savedFocusPolicies.insert(widget, widget->focusPolicy());
     if (!d->expanded)
         widget->setFocusPolicy(Qt::NoFocus);
 }

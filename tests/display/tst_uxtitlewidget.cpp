@@ -76,6 +76,8 @@ private Q_SLOTS:
     void nullTextOrCommentHidesItsLine();
     void levelSetsFontSizeOfTheText_data();
     void levelSetsFontSizeOfTheText();
+    void pixelSizedApplicationFontGivesPixelSizes_data();
+    void pixelSizedApplicationFontGivesPixelSizes();
     void richTextTitleGetsNoStyleSheet();
     void commentIsHighlightedForMessageKinds_data();
     void commentIsHighlightedForMessageKinds();
@@ -188,6 +190,35 @@ void TestUxTitleWidget::levelSetsFontSizeOfTheText()
     // Changing the level after the text was set restyles the text.
     f.title->setLevel(level == 2 ? 3 : 2);
     QCOMPARE(f.textLabel()->font().pointSizeF(), level == 2 ? 11.5 : 12.0);
+}
+
+void TestUxTitleWidget::pixelSizedApplicationFontGivesPixelSizes_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("1") << 1 << 19;
+    QTest::newRow("2") << 2 << 17;
+    QTest::newRow("4") << 4 << 15;
+    QTest::newRow("7") << 7 << 14;
+}
+
+// Such a font has no point size; a size derived from it must not be negative.
+void TestUxTitleWidget::pixelSizedApplicationFontGivesPixelSizes()
+{
+    QFETCH(int, level);
+    QFETCH(int, pixels);
+
+    QFont pixelFont = m_applicationFont;
+    pixelFont.setPixelSize(14);
+    QApplication::setFont(pixelFont);
+    TitleFixture f;
+    f.title->setLevel(level);
+    f.title->setText(QStringLiteral("Appearance"));
+    QVERIFY(f.show());
+
+    const QString colour = f.title->palette().color(QPalette::WindowText).name();
+    QCOMPARE(f.textLabel()->styleSheet(), QStringLiteral("QLabel { font-size: %1px; color: %2 }").arg(pixels).arg(colour));
+    QCOMPARE(f.textLabel()->font().pixelSize(), pixels);
 }
 
 void TestUxTitleWidget::richTextTitleGetsNoStyleSheet()

@@ -175,12 +175,16 @@ private Q_SLOTS:
     void mousePressTogglesOnlyOnTheHeader();
     void keysToggleOnlyWithFocus_data();
     void keysToggleOnlyWithFocus();
+    void collapsingTakesFocusFromTheContents_data();
+    void collapsingTakesFocusFromTheContents();
     void escapeStillReachesTheDialog();
     void paintsArrowForStateAndDirection_data();
     void paintsArrowForStateAndDirection();
     void headerHighlightsUnderThePointer();
     void headerFollowsFontChanges();
     void childGoneBeforeQueuedCallIsIgnored();
+    void changesBeforeTheQueuedCallKeepOwnPolicies_data();
+    void changesBeforeTheQueuedCallKeepOwnPolicies();
     void destroyedWhileAnimating();
 
 private:
@@ -421,6 +425,40 @@ void tst_UxCollapsibleGroupBox::keysToggleOnlyWithFocus()
     QCOMPARE(w.box->isExpanded(), toggles);
 }
 
+void tst_UxCollapsibleGroupBox::collapsingTakesFocusFromTheContents_data()
+{
+    QTest::addColumn<bool>("byMnemonic");
+    QTest::newRow("Alt+A while typing") << true;
+    QTest::newRow("collapse()") << false;
+}
+
+void tst_UxCollapsibleGroupBox::collapsingTakesFocusFromTheContents()
+{
+    QFETCH(bool, byMnemonic);
+    BoxWindow w;
+    QVERIFY(w.showActive());
+    w.box->expand();
+    QTRY_VERIFY(w.box->height() > 2 * headerHeight(w.box));
+    w.edit->setFocus();
+    QTest::keyClicks(w.edit, QStringLiteral("ab"));
+    QCOMPARE(w.edit->text(), QStringLiteral("ab"));
+
+    if (byMnemonic)
+        QTest::keyClick(&w.window, Qt::Key_A, Qt::AltModifier);
+    else
+        w.box->collapse();
+    QVERIFY(!w.box->isExpanded());
+    QCOMPARE(QApplication::focusWidget(), w.box);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cd"));
+    QCOMPARE(w.edit->text(), QStringLiteral("ab"));
+
+    // Focus elsewhere stays where it is.
+    w.box->expand();
+    w.after->setFocus();
+    w.box->collapse();
+    QCOMPARE(QApplication::focusWidget(), w.after);
+}
+
 void tst_UxCollapsibleGroupBox::escapeStillReachesTheDialog()
 {
     QDialog dialog;
@@ -524,6 +562,36 @@ void tst_UxCollapsibleGroupBox::childGoneBeforeQueuedCallIsIgnored()
     QCOMPARE(moved->focusPolicy(), Qt::StrongFocus);
     box.expand();
     QCOMPARE(kept->focusPolicy(), Qt::StrongFocus);
+}
+
+void tst_UxCollapsibleGroupBox::changesBeforeTheQueuedCallKeepOwnPolicies_data()
+{
+    QTest::addColumn<QList<bool>>("states");
+    // A box filled and opened in its owner's constructor, before the event loop runs.
+    QTest::newRow("expanded at once") << QList<bool>{true};
+    QTest::newRow("expanded and collapsed at once") << QList<bool>{true, false, true};
+}
+
+void tst_UxCollapsibleGroupBox::changesBeforeTheQueuedCallKeepOwnPolicies()
+{
+    QFETCH(QList<bool>, states);
+    UxCollapsibleGroupBox box;
+    auto *form = new QFormLayout(&box);
+    auto *edit = new QLineEdit;
+    auto *button = new QPushButton(QStringLiteral("Test"));
+    button->setFocusPolicy(Qt::TabFocus);
+    form->addRow(QStringLiteral("Name:"), edit);
+    form->addRow(button);
+    for (bool expanded : std::as_const(states))
+        box.setExpanded(expanded);
+
+    QTRY_COMPARE(edit->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+    box.collapse();
+    QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
+    box.expand();
+    QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(button->focusPolicy(), Qt::TabFocus);
 }
 
 void tst_UxCollapsibleGroupBox::destroyedWhileAnimating()
