@@ -21,6 +21,8 @@ public:
     }
 
     void initAssistant();
+    // The walk follows the pages of a page widget set later on.
+    void pageWidgetReplaced() override;
     QModelIndex currentIndex() const;
     QModelIndex nextPageIndex(QModelIndex index) const;
     QModelIndex previousPageIndex(QModelIndex index) const;
@@ -67,6 +69,12 @@ void UxAssistantDialogPrivate::initAssistant()
     QObject::connect(q, &UxPageDialog::currentPageChanged, q, [this] { updateButtons(); });
     if (pageWidget)
         pageModel = qobject_cast<UxPageWidgetModel *>(pageWidget->model());
+}
+
+void UxAssistantDialogPrivate::pageWidgetReplaced()
+{
+    pageModel = pageWidget ? qobject_cast<UxPageWidgetModel *>(pageWidget->model()) : nullptr;
+    updateButtons();
 }
 
 QModelIndex UxAssistantDialogPrivate::currentIndex() const

@@ -181,6 +181,7 @@ void UxPageDialog::setPageWidget(UxPageWidget *widget)
     if (widget)
         widget->setParent(this);
     d->layOut();
+    d->pageWidgetReplaced();
 }
 
 QDialogButtonBox *UxPageDialog::buttonBox()

@@ -290,6 +290,20 @@ void UxPageTabbedView::currentPageChanged(int index)
     selectionModel()->setCurrentIndex(model()->index(rowOfTab(index), 0), QItemSelectionModel::ClearAndSelect);
 }
 
+void UxPageTabbedView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    if (!current.isValid() || current.parent().isValid())
+        return;
+    // The tab follows the current page also while the view is hidden. A page without a tab
+    // cannot be shown here, so the page of the tab that stays shown becomes current instead.
+    const int tab = tabOfRow(current.row());
+    if (tab >= 0)
+        m_tabWidget->setCurrentIndex(tab);
+    else if (m_tabWidget->currentIndex() >= 0)
+        currentPageChanged(m_tabWidget->currentIndex());
+}
+
 void UxPageTabbedView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
     QAbstractItemView::dataChanged(topLeft, bottomRight, roles);

@@ -135,13 +135,19 @@ void UxPageViewPrivate::rebuildNavigation()
             view->selectionModel()->setCurrentIndex(model->index(0, 0), QItemSelectionModel::Select);
     }
 
+    // The tabs hold the pages in place of the stack, so their row takes the stack row's
+    // stretch; an empty stretched row below them would leave the pages at their minimum height.
     if (faceType == UxPageView::Tabbed) {
         stack->hide();
         layout->removeWidget(stack);
+        layout->setRowStretch(2, 1);
+        layout->setRowStretch(3, 0);
     } else {
         layout->removeWidget(stack);
         layout->addWidget(stack, 3, 1);
         stack->show();
+        layout->setRowStretch(2, 0);
+        layout->setRowStretch(3, 1);
     }
 
     titleWidget->setPalette(QApplication::palette(titleWidget));

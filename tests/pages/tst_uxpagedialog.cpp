@@ -30,6 +30,12 @@ public:
     using UxPageDialog::setPageWidget;
 };
 
+class OpenAssistant : public UxAssistantDialog
+{
+public:
+    using UxPageDialog::setPageWidget;
+};
+
 QWidget *content(const QString &name)
 {
     auto *label = new QLabel(name + u" content"_s);
@@ -40,6 +46,11 @@ QWidget *content(const QString &name)
 // Adds pages described like "A(A1,A2),B" and returns them by name.
 QHash<QString, UxPageWidgetItem *> addPages(UxPageDialog &dialog, const QString &shape)
 {
+    // Qt's model checker watches the dialog's model from here on, for as long as it lives.
+    auto *model = dialog.findChild<UxPageWidgetModel *>();
+    if (model && !model->findChild<QAbstractItemModelTester *>())
+        new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
+
     QHash<QString, UxPageWidgetItem *> pages;
     UxPageWidgetItem *parent = nullptr;
     QString name;
@@ -101,6 +112,7 @@ private Q_SLOTS:
     void assistantWalk();
     void assistantChangesFlagsUnderway();
     void assistantButtonBox();
+    void assistantWalksAReplacedPageWidget();
     void assistantArrowsFollowLayoutDirection_data();
     void assistantArrowsFollowLayoutDirection();
 };
@@ -404,6 +416,24 @@ void TestUxPageDialog::assistantButtonBox()
     QSignalSpy rejected(&assistant, &QDialog::rejected);
     QTest::mouseClick(assistant.button(QDialogButtonBox::Cancel), Qt::LeftButton);
     QCOMPARE(rejected.count(), 1);
+}
+
+void TestUxPageDialog::assistantWalksAReplacedPageWidget()
+{
+    OpenAssistant assistant;
+    addPages(assistant, u"X"_s);
+    assistant.setPageWidget(new UxPageWidget);
+    const QHash<QString, UxPageWidgetItem *> pages = addPages(assistant, u"A,B"_s);
+    showDialog(assistant);
+    QCOMPARE(assistant.currentPage(), pages[u"A"_s]);
+    QVERIFY(assistant.nextButton()->isEnabled());
+    QVERIFY(!assistant.finishButton()->isEnabled());
+
+    QTest::mouseClick(assistant.nextButton(), Qt::LeftButton);
+    QCOMPARE(assistant.currentPage(), pages[u"B"_s]);
+    QVERIFY(assistant.backButton()->isEnabled());
+    QVERIFY(assistant.finishButton()->isEnabled());
+    QVERIFY(!assistant.nextButton()->isEnabled());
 }
 
 void TestUxPageDialog::assistantArrowsFollowLayoutDirection_data()

@@ -88,13 +88,16 @@ public:
         return nullptr;
     }
 
-    // Types the text and waits for the search it starts.
+    // Types the text and runs the search it starts. The pause itself is waited out only by
+    // searchWaitsForTypingToPause; here the timer, once seen started, fires at once.
     bool search(const QString &text)
     {
         field()->setText(text);
-        if (!searchTimer()->isActive())
+        QTimer *timer = searchTimer();
+        if (!timer->isActive() || timer->interval() != 400 || !timer->isSingleShot())
             return false;
-        return QTest::qWaitFor([this] { return !searchTimer()->isActive(); }, 2000);
+        timer->stop();
+        return QMetaObject::invokeMethod(timer, "timeout");
     }
 
     // Names of the rows the navigation shows, depth first.

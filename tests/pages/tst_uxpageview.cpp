@@ -133,6 +133,8 @@ private Q_SLOTS:
     void removingTheCurrentPageShowsANeighbour();
     void rebuildFromInsideANavigationClick();
     void tabsFollowPagesWithWidgets();
+    void tabbedFaceShowsTheCurrentPage_data();
+    void tabbedFaceShowsTheCurrentPage();
     void tabbedFaceHandsBackExactlyItsWidgets();
     void bordersHintFacesThePages_data();
     void bordersHintFacesThePages();
@@ -280,6 +282,8 @@ void TestUxPageView::gridPlacement()
     PageFixture fixture(u"A,B"_s);
     UxPageView view;
     view.setModel(&fixture.model);
+    // Passing through the Tabbed face first must leave no trace in the grid.
+    view.setFaceType(UxPageView::Tabbed);
     view.setFaceType(UxPageView::FaceType(face));
     auto *footer = new QLabel(u"footer"_s);
     view.setPageFooter(footer);
@@ -299,6 +303,11 @@ void TestUxPageView::gridPlacement()
     if (face != UxPageView::Tabbed)
         QVERIFY(titleOf(view)->geometry().bottom() < page.top());
     QVERIFY(footer->geometry().top() > page.bottom());
+    // The page area takes all the height the header and footer leave, tabs included: no empty
+    // band between the page and the footer, and the page grows beyond what it asks for.
+    QCOMPARE(footer->geometry().top(), page.bottom() + 1);
+    QVERIFY2(fixture.widgetOf(u"A"_s)->height() > fixture.widgetOf(u"A"_s)->sizeHint().height() * 3,
+             qPrintable(QString::number(fixture.widgetOf(u"A"_s)->height())));
     if (navigation == QList<int>{3, 0, 3, 1}) {
         QVERIFY(nav->geometry().right() < page.left());
         QVERIFY(searchBarOf(view)->geometry().bottom() < nav->geometry().top());
@@ -670,6 +679,43 @@ void TestUxPageView::tabsFollowPagesWithWidgets()
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(tabs->currentIndex()), u"See"_s);
     QCOMPARE(currentName(view), u"See"_s);
+}
+
+void TestUxPageView::tabbedFaceShowsTheCurrentPage_data()
+{
+    QTest::addColumn<bool>("beforeTheSwitch");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("current");
+
+    // B has no widget and so no tab: the page shown stays the current one.
+    QTest::newRow("page with a tab, then tabs") << true << u"C"_s << u"C"_s;
+    QTest::newRow("page without a tab, then tabs") << true << u"B"_s << u"A"_s;
+    QTest::newRow("tabs, then page with a tab") << false << u"C"_s << u"C"_s;
+    QTest::newRow("tabs, then page without a tab") << false << u"B"_s << u"A"_s;
+}
+
+void TestUxPageView::tabbedFaceShowsTheCurrentPage()
+{
+    QFETCH(bool, beforeTheSwitch);
+    QFETCH(QString, wanted);
+    QFETCH(QString, current);
+
+    PageFixture fixture(u"A,B-,C"_s);
+    UxPageView view;
+    view.setModel(&fixture.model);
+    showView(view);
+    if (beforeTheSwitch)
+        view.setCurrentPage(fixture.model.index(fixture.page(wanted)));
+    view.setFaceType(UxPageView::Tabbed);
+    flushDeferredDeletes();
+    if (!beforeTheSwitch)
+        view.setCurrentPage(fixture.model.index(fixture.page(wanted)));
+
+    auto *tabs = view.findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    QCOMPARE(currentName(view), current);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), current);
+    QVERIFY(fixture.widgetOf(current)->isVisible());
 }
 
 void TestUxPageView::tabbedFaceHandsBackExactlyItsWidgets()
