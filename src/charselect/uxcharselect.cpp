@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -348,6 +349,7 @@ void UxCharSelectPrivate::fontSelected()
 
 void UxCharSelectPrivate::sectionSelected(int index)
 {
+    Q_Q(UxCharSelect);
     blockCombo->clear();
     QList<uint> allCodePoints;
     const QList<int> blocks = db()->sectionBlocks(index);
@@ -363,6 +365,9 @@ void UxCharSelectPrivate::sectionSelected(int index)
         blockCombo->setCurrentIndex(0);
     } else {
         charTable->setContents(allCodePoints);
+        // The block handler ran while the combo was filled, before the grid changed; announce
+        // the new contents once they are there.
+        Q_EMIT q->displayedCharsChanged();
         updateCurrentChar(charTable->chr());
     }
 }
@@ -690,6 +695,8 @@ QFont UxCharSelect::currentFont() const
 QChar UxCharSelect::currentChar() const
 {
     Q_D(const UxCharSelect);
+    // Reported as critical: a fatal message would end the process, and the call can still
+    // answer (with U+FFFD for a character outside the BMP).
     if (d->allPlanesEnabled)
         qCCritical(tandrilLog, "You must use UxCharSelect::currentCodePoint instead of UxCharSelect::currentChar");
     const uint c = d->charTable->chr();
@@ -742,7 +749,8 @@ void UxCharSelect::setCurrentFont(const QFont &font)
         const QSignalBlocker blockCombo(d->fontCombo);
         const QSignalBlocker blockSpinBox(d->fontSizeSpinBox);
         d->fontCombo->setCurrentFont(font);
-        d->fontSizeSpinBox->setValue(font.pointSize());
+        // A font sized in pixels has no point size (-1); the spin box would make it 1 pt.
+        d->fontSizeSpinBox->setValue(font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize());
     }
     d->fontSelected();
 }

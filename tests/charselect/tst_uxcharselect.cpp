@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -382,9 +383,15 @@ void TestUxCharSelect::allSectionHoldsEveryBlockAndFollowsTheCurrentCell()
     Parts p(selector);
     showAndSettle(selector);
     selector.setCurrentCodePoint(0xE9);
+    // What a listener of displayedCharsChanged finds in the grid when it is told.
+    QList<qsizetype> announced;
+    connect(&selector, &UxCharSelect::displayedCharsChanged, this,
+            [&]() { announced.append(selector.displayedCodePoints().size()); });
 
     p.section->setCurrentIndex(0);
     const QList<uint> all = selector.displayedCodePoints();
+    QVERIFY(!announced.isEmpty());
+    QCOMPARE(announced.last(), all.size());
     QVERIFY2(all.size() > 50000, qPrintable(QString::number(all.size())));
     QVERIFY(all.contains(0x41) && all.contains(0x4E00) && all.contains(0xFFFD));
     QVERIFY(std::all_of(all.cbegin(), all.cend(), [](uint c) { return c <= 0xFFFF; }));
@@ -1027,6 +1034,16 @@ void TestUxCharSelect::fontChangesReachTheGrid()
     QCOMPARE(p.table->model()->index(0, 0).data(Qt::FontRole).value<QFont>().pointSize(), 30);
     QCOMPARE(p.fontSize->minimum(), 1);
     QCOMPARE(p.fontSize->maximum(), 400);
+
+    // A font sized in pixels keeps its size in points instead of shrinking to the smallest.
+    QFont pixelSized = selector.currentFont();
+    pixelSized.setPixelSize(40);
+    const int points = QFontInfo(pixelSized).pointSize();
+    QVERIFY(points > 12);
+    selector.setCurrentFont(pixelSized);
+    QCOMPARE(p.fontSize->value(), points);
+    QCOMPARE(selector.currentFont().pointSize(), points);
+    QCOMPARE(changed.last().at(0).value<QFont>().pointSize(), points);
 
     // The current character and the history survive a font change.
     selector.setCurrentCodePoint(0x41);
