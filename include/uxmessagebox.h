@@ -73,8 +73,9 @@ TANDRIL_EXPORT QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dial
                                                                    const QString &details = QString(),
                                                                    QMessageBox::Icon notifyType = QMessageBox::Information);
 
-// Installs the interface that delivers notifications (not owned). Null falls back to the
-// interface of the integration plug-in, if any was found, or to one that does nothing.
+// Installs the interface that delivers notifications (not owned). Before anything is installed,
+// the integration plug-in's interface is used, if it supplies one. After null is installed the
+// plug-in is not consulted again: notifications then go to an interface that does nothing.
 TANDRIL_EXPORT void setNotifyInterface(UxMessageBoxNotifyInterface *notifyInterface);
 
 TANDRIL_EXPORT ButtonCode questionTwoActions(QWidget *parent, const QString &text, const QString &title,
@@ -225,8 +226,9 @@ TANDRIL_EXPORT void enableAllMessages();
 TANDRIL_EXPORT void enableMessage(const QString &dontShowAgainName);
 // Passed on to the don't-ask-again interface; the default storage ignores it.
 TANDRIL_EXPORT void setDontShowAgainConfig(UxConfig *cfg);
-// Installs the store of remembered answers (not owned). Null falls back to the integration
-// plug-in's store, if any was found, or to the default settings file.
+// Installs the store of remembered answers (not owned). Before anything is installed, the
+// integration plug-in's store is used, if it supplies one, else the default settings file. After
+// null is installed the plug-in is not consulted again: answers then go to the settings file.
 TANDRIL_EXPORT void setDontShowAgainInterface(UxMessageBoxDontAskAgainInterface *dontAskAgainInterface);
 }
 

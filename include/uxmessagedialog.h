@@ -60,6 +60,9 @@ public:
     // Sends the notification of a dialog of that type through the notify interface.
     static void beep(Type type, const QString &text = QString(), QWidget *dialog = nullptr);
 
+    // Rejecting (Escape, the close control, reject()) ends the dialog with Cancel.
+    void done(int code) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -176,9 +176,12 @@ QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButt
         return QDialogButtonBox::NoButton;
     QPointer<QDialog> guardedDialog(dialog);
     if (!isNotifyInterfaceLoaded()) {
+        // Events run during the lookup may delete the button box (or the whole dialog).
+        QPointer<QDialogButtonBox> guardedButtons(buttons);
         loadNotifyInterfaceKeepingButtonTexts(buttons);
         if (!guardedDialog)
             return QDialogButtonBox::NoButton;
+        buttons = guardedButtons.data();
     }
 
     if (buttons)

@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -195,9 +196,6 @@ void UxMessageDialogPrivate::init(const QString &text)
 
     if (type != UxMessageDialog::Error)
         dialog->setButtons(UxGuiItem(), UxGuiItem(), UxGuiItem());
-
-    // Escape and the close control end the dialog with Cancel instead of 0.
-    QObject::connect(dialog, &QDialog::rejected, this, [this] { dialog->done(UxMessageBox::Cancel); });
 }
 
 QString UxMessageDialogPrivate::messageText() const
@@ -410,6 +408,21 @@ void UxMessageDialog::setButtons(const UxGuiItem &primaryAction, const UxGuiItem
 void UxMessageDialog::beep(Type type, const QString &text, QWidget *dialog)
 {
     UxMessageBox::notifyInterface()->sendNotification(notificationTypeOf(type), text, dialog);
+}
+
+void UxMessageDialog::done(int code)
+{
+    if (code != QDialog::Rejected) {
+        QDialog::done(code);
+        return;
+    }
+    // Ending again with Cancel from a handler of rejected() would report two results through
+    // finished(), the second one 0. Ending once with Cancel reports it once; rejected() is still
+    // emitted, as QDialog emits it only for the code 0.
+    QPointer<UxMessageDialog> guard(this);
+    Q_EMIT rejected();
+    if (guard)
+        QDialog::done(UxMessageBox::Cancel);
 }
 
 void UxMessageDialog::showEvent(QShowEvent *event)

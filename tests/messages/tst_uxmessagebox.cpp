@@ -187,6 +187,7 @@ private Q_SLOTS:
     void linksOpenOnlyWhenAllowed_data();
     void linksOpenOnlyWhenAllowed();
     void nullDialogIsRefused();
+    void buttonBoxDeletedDuringTheFirstLookupIsLeftOut();
 
 private:
     LinkReceiver m_links;
@@ -675,6 +676,23 @@ void tst_UxMessageBox::nullDialogIsRefused()
 {
     QCOMPARE(createUxMessageBox(nullptr, nullptr, QMessageBox::Warning, QStringLiteral("x"), {}, {}, nullptr, {}),
              QDialogButtonBox::NoButton);
+}
+
+void tst_UxMessageBox::buttonBoxDeletedDuringTheFirstLookupIsLeftOut()
+{
+    QVERIFY(!isNotifyInterfaceLoaded());
+    auto *dialog = new QDialog;
+    std::unique_ptr<QDialog> owner(dialog);
+    QPointer<QDialogButtonBox> buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    // Runs in the pass of the event loop that follows the lookup of the notify interface.
+    QMetaObject::invokeMethod(qApp, [box = buttons.data()] { delete box; }, Qt::QueuedConnection);
+    const auto result = createUxMessageBox(dialog, buttons.data(), QMessageBox::Information, QStringLiteral("Done."),
+                                           {}, {}, nullptr, Options(Dangerous) | DoNotExecute);
+    QCOMPARE(result, QDialogButtonBox::NoButton);
+    QVERIFY(!buttons);
+    QVERIFY(!dialog->findChild<QDialogButtonBox *>());
+    // The rest of the box is built all the same: icon and message.
+    QCOMPARE(dialog->findChildren<QLabel *>().size(), 2);
 }
 
 QTEST_MAIN(tst_UxMessageBox)

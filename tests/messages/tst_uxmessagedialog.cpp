@@ -129,6 +129,7 @@ private Q_SLOTS:
     void buttonsFollowTheType();
     void clickedButtonGivesItsResult_data();
     void clickedButtonGivesItsResult();
+    void closingGivesCancel_data();
     void closingGivesCancel();
     void errorDialogHasButtonsOnlyAfterSetButtons();
     void repeatedSetButtonsConnectsOnce();
@@ -243,16 +244,46 @@ void tst_UxMessageDialog::clickedButtonGivesItsResult()
     QVERIFY(ModalAnswer::wasAnswered());
 }
 
+void tst_UxMessageDialog::closingGivesCancel_data()
+{
+    QTest::addColumn<UxMessageDialog::Type>("type");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("question, exec, Escape") << UxMessageDialog::QuestionTwoActions << true << true;
+    QTest::newRow("information, exec, close control") << UxMessageDialog::Information << true << false;
+    QTest::newRow("question, shown, Escape") << UxMessageDialog::QuestionTwoActions << false << true;
+    QTest::newRow("information, shown, close control") << UxMessageDialog::Information << false << false;
+}
+
 void tst_UxMessageDialog::closingGivesCancel()
 {
-    UxMessageDialog question(UxMessageDialog::QuestionTwoActions, QStringLiteral("Go on?"));
-    question.setButtons(primary, secondary);
-    ModalAnswer::pressKey(Qt::Key_Escape);
-    QCOMPARE(question.exec(), int(UxMessageBox::Cancel));
-
-    UxMessageDialog information(UxMessageDialog::Information, QStringLiteral("Done."));
-    ModalAnswer::when([](QWidget *dialog) { dialog->close(); });
-    QCOMPARE(information.exec(), int(UxMessageBox::Cancel));
+    QFETCH(UxMessageDialog::Type, type);
+    QFETCH(bool, modal);
+    QFETCH(bool, byEscape);
+    UxMessageDialog dialog(type, QStringLiteral("Go on?"));
+    dialog.setButtons(primary, secondary);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    const auto close = [byEscape](QWidget *shown) {
+        if (byEscape)
+            QTest::keyClick(shown, Qt::Key_Escape);
+        else
+            shown->close();
+    };
+    if (modal) {
+        ModalAnswer::when(close);
+        QCOMPARE(dialog.exec(), int(UxMessageBox::Cancel));
+    } else {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        close(&dialog);
+        QVERIFY(!dialog.isVisible());
+    }
+    QCOMPARE(dialog.result(), int(UxMessageBox::Cancel));
+    // One answer, and the same one, for whoever listens to finished().
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(UxMessageBox::Cancel));
+    QCOMPARE(rejected.count(), 1);
 }
 
 void tst_UxMessageDialog::errorDialogHasButtonsOnlyAfterSetButtons()
