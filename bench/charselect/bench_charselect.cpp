@@ -57,6 +57,16 @@ int main(int argc, char **argv)
     for (uint c = 0; c < 0x80; ++c)
         basicLatin.append(c);
 
+    // The Qt side of both construction cases: the same 128 cells as items in a table view.
+    const auto showQtGrid = [&] {
+        QTableView view;
+        auto model = standardGrid(basicLatin, 16);
+        view.setModel(model.get());
+        view.resize(windowSize);
+        view.show();
+        settle();
+    };
+
     bench.compare(QStringLiteral("construct + first show, all controls, 128 cells"),
         [&] {
             UxCharSelect selector;
@@ -64,14 +74,7 @@ int main(int argc, char **argv)
             selector.show();
             settle();
         },
-        [&] {
-            QTableView view;
-            auto model = standardGrid(basicLatin, 16);
-            view.setModel(model.get());
-            view.resize(windowSize);
-            view.show();
-            settle();
-        },
+        showQtGrid,
         10);
 
     bench.compare(QStringLiteral("construct + first show, grid only, 128 cells"),
@@ -81,14 +84,7 @@ int main(int argc, char **argv)
             selector.show();
             settle();
         },
-        [&] {
-            QTableView view;
-            auto model = standardGrid(basicLatin, 16);
-            view.setModel(model.get());
-            view.resize(windowSize);
-            view.show();
-            settle();
-        },
+        showQtGrid,
         10);
 
     // Switching to "All" and back to the first section, against building the same grid as
