@@ -5,3 +5,5 @@ list(APPEND TANDRIL_SOURCES
 list(APPEND TANDRIL_PUBLIC_HEADERS
     ${PROJECT_SOURCE_DIR}/include/uxsqueezedtextlabel.h
     ${PROJECT_SOURCE_DIR}/include/uxtitlewidget.h)
+# Rating, LED, capacity bar, ruler, busy indicator, pixmap sequences, tool tips and URL label.
+include(${CMAKE_CURRENT_LIST_DIR}/indicators.cmake OPTIONAL)

@@ -7,3 +7,6 @@ list(APPEND TANDRIL_SOURCES
 list(APPEND TANDRIL_PUBLIC_HEADERS
     ${PROJECT_SOURCE_DIR}/include/uxcollapsiblegroupbox.h
     ${PROJECT_SOURCE_DIR}/include/uxcolumnresizer.h)
+# Splitter collapser, separator and popup frame; multi tab bar and view state serializer.
+include(${CMAKE_CURRENT_LIST_DIR}/popupframe.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/multitabbar.cmake OPTIONAL)

@@ -1,0 +1,1 @@
+# Sources of this subsystem are appended to TANDRIL_SOURCES and TANDRIL_PUBLIC_HEADERS here.

@@ -1,0 +1,14 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+
+// The library's accessibility factory: one QAccessible factory, installed when the application
+// object is created, that answers for every class registered here. A widget whose needs Qt's own
+// interfaces do not meet registers a creator for its class name (the name its meta-object gives,
+// e.g. "UxCharSelectTable"); Qt asks the factory for the class and then each base class in turn.
+using UxAccessibleCreator = QAccessibleInterface *(*)(QObject *object);
+
+// Registers (or replaces) the creator for objects of class className. Call it from a
+// Q_COREAPP_STARTUP_FUNCTION of the subsystem, before any widget of the class exists.
+void uxRegisterAccessibleInterface(const char *className, UxAccessibleCreator create);
