@@ -129,9 +129,11 @@ void UxNewPasswordWidgetPrivate::updatePasswordStatus()
     const bool match = password == verification;
     const bool partialMatch = password.startsWith(verification);
 
+    // Inactive too, so that the tint stays while another window has the focus.
     QPalette palette = q->palette();
-    palette.setColor(QPalette::Active, QPalette::Base,
-                     match || partialMatch ? defaultBackgroundColor : backgroundWarningColor);
+    const QColor base = match || partialMatch ? defaultBackgroundColor : backgroundWarningColor;
+    palette.setColor(QPalette::Active, QPalette::Base, base);
+    palette.setColor(QPalette::Inactive, QPalette::Base, base);
     lineVerifyPassword->setPalette(palette);
 
     strengthBar->setValue(uxPasswordStrength(password, reasonablePasswordLength));

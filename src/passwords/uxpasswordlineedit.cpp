@@ -65,11 +65,12 @@ void UxPasswordLineEditPrivate::init()
     revealAction = new QAction(themeIcon(QStringLiteral("visibility"), QStringLiteral(":/icons/visibility.svg")),
                                QString(), q);
     revealAction->setObjectName(QStringLiteral("visibilityAction"));
-    revealAction->setVisible(false);
     revealAction->setToolTip(
         QCoreApplication::translate("QObject", "Change the visibility of the password", "@info:tooltip"));
     updateActionText();
     lineEdit->addAction(revealAction, QLineEdit::TrailingPosition);
+    // Hidden only once added: the line edit shows the button of an action added while hidden.
+    revealAction->setVisible(false);
     QObject::connect(revealAction, &QAction::triggered, q, [this] { toggleEchoMode(); });
     QObject::connect(lineEdit, &QLineEdit::textChanged, q, [this](const QString &text) { updateRevealAction(text); });
 }

@@ -259,6 +259,8 @@ void TestUxNewPassword::statusFollowsFields()
     QCOMPARE(widget.password(), password);
     QCOMPARE(fields.verify->palette().color(QPalette::Active, QPalette::Base),
              warningColour ? QColor(200, 40, 40) : normal);
+    QCOMPARE(fields.verify->palette().color(QPalette::Inactive, QPalette::Base),
+             warningColour ? QColor(200, 40, 40) : normal);
 }
 
 void TestUxNewPassword::statusSignalOnlyOnChange()

@@ -140,12 +140,16 @@ void TestUxPasswordDialog::revealActionFollowsTextAndEchoMode()
     QCOMPARE(edit.lineEdit()->objectName(), u"passwordlineedit"_s);
     QCOMPARE(edit.echoMode(), QLineEdit::Password);
     QVERIFY(!action->isVisible());
+    QToolButton *button = revealButton(&edit);
+    QVERIFY(button);
+    QVERIFY(!button->isVisible());
 
     QTest::keyClick(edit.lineEdit(), Qt::Key_X);
     QVERIFY(action->isVisible());
-    QVERIFY(revealButton(&edit) && revealButton(&edit)->isVisible());
+    QVERIFY(button->isVisible());
     QTest::keyClick(edit.lineEdit(), Qt::Key_Backspace);
     QVERIFY(!action->isVisible());
+    QVERIFY(!button->isVisible());
 
     QTest::keyClick(edit.lineEdit(), Qt::Key_X);
     action->trigger();
@@ -260,6 +264,8 @@ void TestUxPasswordDialog::neverModeOffersNothing()
     QVERIFY(!edit.isRevealPasswordAvailable());
     QTest::keyClicks(edit.lineEdit(), u"typed"_s);
     QVERIFY(!edit.toggleEchoModeAction()->isVisible());
+    edit.show();
+    QVERIFY(!revealButton(&edit)->isVisible());
     edit.toggleEchoModeAction()->trigger();
     QCOMPARE(edit.echoMode(), QLineEdit::Password);
 
