@@ -150,6 +150,7 @@ private Q_SLOTS:
     void markedText_data();
     void markedText();
     void fastAssignmentEqualsFullRounds();
+    void randomWindowsMatchFullRounds();
     void buttonsGetDistinctLetters_data();
     void buttonsGetDistinctLetters();
     void reportsListChangesEscaped();
@@ -276,6 +277,32 @@ void TestUxAcceleratorManager::fastAssignmentEqualsFullRounds()
         for (int i = 0; i < count; ++i)
             QVERIFY2(fast.at(i).assignedAccel == reference.at(i).assignedAccel,
                      qPrintable(u"round %1, text %2 \"%3\""_s.arg(round).arg(i).arg(texts.at(i).sourceText)));
+    }
+}
+
+void TestUxAcceleratorManager::randomWindowsMatchFullRounds()
+{
+    QRandomGenerator random(4711);
+    const QStringList words{u"Open"_s, u"&Open"_s, u"Save"_s, u"Sa&ve"_s, u"Close"_s, u"Print"_s, u"&Export"_s,
+                            u"Quit"_s, u"Edit && Go"_s, u"Über"_s, u"\u0416ar"_s, u"Zoom"_s, u"1 2 3"_s};
+    for (int round = 0; round < 20; ++round) {
+        Window w;
+        QList<QPushButton *> buttons;
+        QList<UxAccelText> reference;
+        const int count = int(random.bounded(2, 60));
+        for (int i = 0; i < count; ++i) {
+            QString text = words.at(random.bounded(words.size()));
+            if (random.bounded(2))
+                text += u' ' + words.at(random.bounded(words.size())).toLower();
+            buttons << w.button(text);
+            reference << UxAccelText(text, 50);
+        }
+        QVERIFY(w.showActive());
+        UxAcceleratorManager::manage(&w.dialog);
+        QString used;
+        referenceAssign(reference, used);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(buttons.at(i)->text(), reference.at(i).markedText(false));
     }
 }
 
