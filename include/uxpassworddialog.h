@@ -41,6 +41,7 @@ public:
         WithDomainLine = 0x10, ///< Show the domain line.
         DomainFixed = 0x20, ///< The domain line is read-only.
     };
+    /// A combination of UxPasswordDialogFlag values.
     Q_DECLARE_FLAGS(UxPasswordDialogFlags, UxPasswordDialogFlag)
     Q_FLAG(UxPasswordDialogFlags)
 

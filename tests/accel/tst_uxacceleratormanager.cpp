@@ -394,7 +394,11 @@ void TestUxAcceleratorManager::traversalPicksControls()
     auto *inner = w.button(u"Inner"_s, group);
     auto *hidden = w.button(u"Hidden"_s);
     hidden->hide();
+    // A window of its own inside the tree is left to its own run.
+    auto *tool = new QWidget(&w.dialog, Qt::Tool);
+    auto *toolButton = new QPushButton(u"Tool"_s, tool);
     QVERIFY(w.showActive());
+    tool->show();
 
     UxAcceleratorManager::manage(&w.dialog);
     QCOMPARE(nameLabel->text(), u"&Name:"_s);
@@ -407,6 +411,7 @@ void TestUxAcceleratorManager::traversalPicksControls()
     QCOMPARE(group->title(), u"&Options"_s);
     QCOMPARE(inner->text(), u"&Inner"_s);
     QCOMPARE(hidden->text(), u"Hidden"_s);
+    QCOMPARE(toolButton->text(), u"Tool"_s);
 }
 
 void TestUxAcceleratorManager::nonCheckableGroupBoxKeepsItsMarker()

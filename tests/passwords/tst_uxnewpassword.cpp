@@ -397,6 +397,7 @@ void TestUxNewPassword::newDialogStartsWithOkAndNoMessage()
     QVERIFY(buttons->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(dialog.findChild<UxMessageWidget *>(u"statusMsgWidget"_s)->isHidden());
     QCOMPARE(dialog.password(), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->role(), QAccessible::Dialog);
     dialog.setPrompt(u"Choose a password for the vault."_s);
     QCOMPARE(dialog.prompt(), u"Choose a password for the vault."_s);
     auto *icon = dialog.findChild<QLabel *>(u"labelIcon"_s);

@@ -760,6 +760,12 @@ void TestUxPasswordDialog::typedPasswordLeaksNowhere()
     auto *passEdit = dialog->findChild<UxPasswordLineEdit *>(u"passEdit"_s);
     QTest::keyClicks(passEdit->lineEdit(), secret);
     QCOMPARE(dialog->password(), secret);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog);
+    QCOMPARE(iface->role(), QAccessible::Dialog);
+    QCOMPARE(iface->text(QAccessible::Name), u"Password"_s);
+    QAccessibleInterface *keep = QAccessible::queryAccessibleInterface(dialog->findChild<QCheckBox *>(u"keepCheckBox"_s));
+    QCOMPARE(keep->role(), QAccessible::CheckBox);
+    QVERIFY(keep->state().checked);
     const QStringList whileTyped = exposedTexts(dialog);
     QSignalSpy spy(dialog, &UxPasswordDialog::gotPassword);
     dialog->accept();
