@@ -58,7 +58,8 @@ public:
     /// Whether the line edit shows a clear button.
     bool isClearButtonEnabled() const;
 
-    /// Sets the line edit's echo mode (no signal is emitted).
+    /// Sets the line edit's echo mode (no signal is emitted). This is the program's own choice:
+    /// QLineEdit::Normal shows any text, whatever the reveal mode.
     void setEchoMode(QLineEdit::EchoMode mode);
     /// The line edit's echo mode.
     QLineEdit::EchoMode echoMode() const;
