@@ -5,3 +5,4 @@ target_include_directories(tandril_displayfixtures PUBLIC ${CMAKE_CURRENT_SOURCE
 target_link_libraries(tandril_displayfixtures PUBLIC Qt6::Widgets PRIVATE tandril_compile_options)
 
 tandril_add_test(tst_uxrating SOURCES tst_uxrating.cpp LIBS tandril_displayfixtures)
+tandril_add_test(tst_uxledcapacitybar SOURCES tst_uxledcapacitybar.cpp)
