@@ -9,6 +9,11 @@
 #include <QTimer>
 #include <memory>
 
+namespace
+{
+constexpr int stripInterval = 50;
+}
+
 class UxAnimatedButtonPrivate
 {
     Q_DECLARE_PUBLIC(UxAnimatedButton)
@@ -32,6 +37,7 @@ public:
     QString path;
     QList<QPixmap> frameCache;
     bool restartQueued = false;
+    int framesThisRun = 0;
 };
 
 void UxAnimatedButtonPrivate::rebuild()
@@ -40,6 +46,8 @@ void UxAnimatedButtonPrivate::rebuild()
     QPixmap newStrip;
     int newFrames = 0;
     std::unique_ptr<QMovie> newMovie;
+    if (path.isEmpty())
+        return;
 
     const QByteArray format = QImageReader(path).format();
     if (!format.isEmpty() && QMovie::supportedFormats().contains(format)) {
@@ -77,23 +85,27 @@ void UxAnimatedButtonPrivate::rebuild()
 void UxAnimatedButtonPrivate::showMovieFrame()
 {
     Q_Q(UxAnimatedButton);
-    if (movie && !movie->currentPixmap().isNull())
+    if (movie && !movie->currentPixmap().isNull()) {
         q->setIcon(QIcon(movie->currentPixmap()));
+        ++framesThisRun;
+    }
 }
 
 void UxAnimatedButtonPrivate::movieFinished()
 {
     Q_Q(UxAnimatedButton);
-    // Looping: started again from the event loop, never from inside the movie's own signal, and
-    // only while the movie still has something to show.
-    if (restartQueued || !movie)
+    // Looping: started again from the event loop after a strip frame's time, never from inside
+    // the movie's own signal, and only after a run that showed something.
+    if (restartQueued || !movie || framesThisRun == 0)
         return;
     restartQueued = true;
     QPointer<QMovie> guarded = movie.get();
-    QTimer::singleShot(0, q, [this, guarded] {
+    QTimer::singleShot(stripInterval, q, [this, guarded] {
         restartQueued = false;
-        if (guarded && guarded == movie.get() && movie->state() == QMovie::NotRunning && !movie->currentPixmap().isNull())
+        if (guarded && guarded == movie.get() && movie->state() == QMovie::NotRunning) {
+            framesThisRun = 0;
             movie->start();
+        }
     });
 }
 
@@ -154,10 +166,11 @@ void UxAnimatedButton::start()
 {
     Q_D(UxAnimatedButton);
     if (d->movie) {
+        d->framesThisRun = 0;
         d->movie->start();
     } else {
         d->current = 0;
-        d->timer.start(50);
+        d->timer.start(stripInterval);
     }
 }
 

@@ -15,8 +15,10 @@ class UxPixmapSequenceOverlayPainterPrivate
 public:
     explicit UxPixmapSequenceOverlayPainterPrivate(UxPixmapSequenceOverlayPainter *q)
         : q_ptr(q)
+        , timer(new QTimer(q))
     {
-        timer.setInterval(200);
+        timer->setObjectName(QStringLiteral("frameTimer"));
+        timer->setInterval(200);
     }
 
     QRect frameRect() const;
@@ -38,7 +40,7 @@ public:
     Qt::Alignment alignment = Qt::AlignCenter;
     QPoint offset;
     QRect rect;
-    QTimer timer;
+    QTimer *const timer;
     int current = 0;
     bool started = false;
 };
@@ -84,7 +86,7 @@ UxPixmapSequenceOverlayPainter::UxPixmapSequenceOverlayPainter(const UxPixmapSeq
 {
     Q_D(UxPixmapSequenceOverlayPainter);
     d->sequence = seq;
-    connect(&d->timer, &QTimer::timeout, this, [d] { d->tick(); });
+    connect(d->timer, &QTimer::timeout, this, [d] { d->tick(); });
 }
 
 UxPixmapSequenceOverlayPainter::~UxPixmapSequenceOverlayPainter()
@@ -99,7 +101,7 @@ UxPixmapSequence UxPixmapSequenceOverlayPainter::sequence() const
 
 int UxPixmapSequenceOverlayPainter::interval() const
 {
-    return d_ptr->timer.interval();
+    return d_ptr->timer->interval();
 }
 
 QRect UxPixmapSequenceOverlayPainter::rect() const
@@ -130,7 +132,7 @@ void UxPixmapSequenceOverlayPainter::setSequence(const UxPixmapSequence &seq)
 
 void UxPixmapSequenceOverlayPainter::setInterval(int msecs)
 {
-    d_ptr->timer.setInterval(msecs);
+    d_ptr->timer->setInterval(msecs);
 }
 
 void UxPixmapSequenceOverlayPainter::setWidget(QWidget *widget)
@@ -168,7 +170,7 @@ void UxPixmapSequenceOverlayPainter::start()
     d->current = 0;
     d->widget->installEventFilter(this);
     if (d->widget->isVisible()) {
-        d->timer.start();
+        d->timer->start();
         d->widget->update(d->frameRect());
     }
 }
@@ -176,7 +178,7 @@ void UxPixmapSequenceOverlayPainter::start()
 void UxPixmapSequenceOverlayPainter::stop()
 {
     Q_D(UxPixmapSequenceOverlayPainter);
-    d->timer.stop();
+    d->timer->stop();
     if (d->widget && d->started) {
         d->started = false;
         d->widget->removeEventFilter(this);
@@ -191,11 +193,11 @@ bool UxPixmapSequenceOverlayPainter::eventFilter(QObject *watched, QEvent *event
         return false;
     switch (event->type()) {
     case QEvent::Hide:
-        d->timer.stop();
+        d->timer->stop();
         break;
     case QEvent::Show:
         if (d->started) {
-            d->timer.start();
+            d->timer->start();
             d->widget->update(d->frameRect());
         }
         break;

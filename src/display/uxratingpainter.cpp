@@ -307,7 +307,15 @@ int UxRatingPainter::ratingFromPosition(const QRect &rect, const QPoint &pos) co
     if (!used.contains(pos) || used.width() <= 0)
         return -1;
     const int distance = d->direction == Qt::RightToLeft ? used.right() - pos.x() : pos.x() - used.left();
-    return int(distance / (double(used.width()) / d->maxRating) + 0.5);
+    // Measured as if the stars were packed without spacing: a position inside a star maps to the
+    // same value wherever justification or spacing put that star, and a gap counts as the end of
+    // the star before it. For a packed row this is the plain linear mapping.
+    const int slot = row.starWidth + row.spacing;
+    const int index = qMin(distance / qMax(1, slot), row.stars - 1);
+    const int within = qMin(distance - index * slot, row.starWidth);
+    const double packedDistance = double(index) * row.starWidth + within;
+    const double packedWidth = double(row.stars) * row.starWidth;
+    return int(packedDistance / (packedWidth / d->maxRating) + 0.5);
 }
 
 void UxRatingPainter::paintRating(QPainter *painter, const QRect &rect, Qt::Alignment align, int rating, int hoverRating)

@@ -7,3 +7,4 @@ target_link_libraries(tandril_displayfixtures PUBLIC Qt6::Widgets PRIVATE tandri
 tandril_add_test(tst_uxrating SOURCES tst_uxrating.cpp LIBS tandril_displayfixtures)
 tandril_add_test(tst_uxledcapacitybar SOURCES tst_uxledcapacitybar.cpp)
 tandril_add_test(tst_uxruler SOURCES tst_uxruler.cpp)
+tandril_add_test(tst_uxanimations SOURCES tst_uxanimations.cpp LIBS tandril_displayfixtures)
