@@ -8,3 +8,4 @@ tandril_add_test(tst_uxrating SOURCES tst_uxrating.cpp LIBS tandril_displayfixtu
 tandril_add_test(tst_uxledcapacitybar SOURCES tst_uxledcapacitybar.cpp)
 tandril_add_test(tst_uxruler SOURCES tst_uxruler.cpp)
 tandril_add_test(tst_uxanimations SOURCES tst_uxanimations.cpp LIBS tandril_displayfixtures)
+tandril_add_test(tst_uxtooltips SOURCES tst_uxtooltips.cpp LIBS tandril_displayfixtures)
