@@ -4,6 +4,40 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace
+{
+// A job often outlives the window it was started from: the stored pointer is cleared when the
+// object it points to goes, so that the getters never hand out a dangling pointer.
+template<typename T>
+const void *storedPointer(const QVariant &value)
+{
+    // Compared without casting: the object may be half destroyed already.
+    if (value.metaType() != QMetaType::fromType<T *>())
+        return nullptr;
+    return *static_cast<T *const *>(value.constData());
+}
+
+template<typename T>
+void clearWhenDestroyed(QObject *job, const char *name, T *object)
+{
+    if (!object)
+        return;
+    QObject::connect(object, &QObject::destroyed, job, [job, name, object] {
+        if (storedPointer<T>(job->property(name)) == object)
+            job->setProperty(name, QVariant::fromValue<T *>(nullptr));
+    });
+}
+
+void storeWindow(QObject *job, QWindow *handle)
+{
+    job->setProperty("window", QVariant::fromValue(handle));
+    if (handle) {
+        job->setProperty("window-id", QVariant::fromValue(quintptr(handle->winId())));
+        clearWhenDestroyed(job, "window", handle);
+    }
+}
+}
+
 namespace UxJobWidgets
 {
 void setWindow(QObject *job, QWidget *widget)
@@ -11,10 +45,8 @@ void setWindow(QObject *job, QWidget *widget)
     if (!job)
         return;
     job->setProperty("widget", QVariant::fromValue(widget));
-    QWindow *handle = widget ? widget->windowHandle() : nullptr;
-    job->setProperty("window", QVariant::fromValue(handle));
-    if (handle)
-        job->setProperty("window-id", QVariant::fromValue(quintptr(handle->winId())));
+    clearWhenDestroyed(job, "widget", widget);
+    storeWindow(job, widget ? widget->windowHandle() : nullptr);
 }
 
 QWidget *window(QObject *job)
@@ -26,9 +58,7 @@ void setWindowHandle(QObject *job, QWindow *window)
 {
     if (!job)
         return;
-    job->setProperty("window", QVariant::fromValue(window));
-    if (window)
-        job->setProperty("window-id", QVariant::fromValue(quintptr(window->winId())));
+    storeWindow(job, window);
 }
 
 QWindow *windowHandle(QObject *job)

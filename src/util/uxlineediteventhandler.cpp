@@ -16,7 +16,8 @@ const QString legacyUriListFormat()
 // The text a URL drop should leave in the field: the dragged plain text, or else the URLs.
 QString droppedText(const QMimeData *data)
 {
-    if (data->hasText() && !data->text().isEmpty())
+    // Only text that was dragged as such: text() also makes some up from the URLs.
+    if (data->hasFormat(QStringLiteral("text/plain")) && !data->text().isEmpty())
         return data->text();
     QList<QUrl> urls = data->urls();
     if (urls.isEmpty() && data->hasFormat(legacyUriListFormat())) {
@@ -73,15 +74,24 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Drop)
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Drop && type != QEvent::DragEnter && type != QEvent::DragMove)
             return false;
         auto *dropEvent = static_cast<QDropEvent *>(event);
         const QMimeData *data = dropEvent->mimeData();
         if (!data || !(data->hasUrls() || data->hasFormat(legacyUriListFormat())))
             return false;
         auto *lineEdit = qobject_cast<QLineEdit *>(watched);
-        if (!lineEdit)
+        if (!lineEdit || lineEdit->isReadOnly())
             return false;
+        // A line edit only takes drags that carry plain text; URLs without it would never be
+        // dropped here.
+        if (type != QEvent::Drop) {
+            if (droppedText(data).isEmpty())
+                return false;
+            dropEvent->acceptProposedAction();
+            return true;
+        }
         const QString text = droppedText(data);
         if (text.isEmpty())
             return false;
