@@ -29,10 +29,15 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    /// Starts or resumes the turn.
     void showEvent(QShowEvent *event) override;
+    /// Pauses the turn.
     void hideEvent(QHideEvent *event) override;
+    /// Turns about the new centre.
     void resizeEvent(QResizeEvent *event) override;
+    /// Paints the turned icon.
     void paintEvent(QPaintEvent *event) override;
+    /// Looks the icon up again when the theme or style changes.
     bool event(QEvent *event) override;
 
 private:

@@ -96,7 +96,9 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    /// Paints the bar into the contents rectangle.
     void paintEvent(QPaintEvent *event) override;
+    /// Asks a new style again for its capacity bar element.
     void changeEvent(QEvent *event) override;
 
 private:

@@ -101,7 +101,9 @@ public Q_SLOTS:
     void off();
 
 protected:
+    /// Draws the cached pixmap of the current state, building it first when needed.
     void paintEvent(QPaintEvent *event) override;
+    /// Drops the cached pixmaps.
     void resizeEvent(QResizeEvent *event) override;
 
 private:

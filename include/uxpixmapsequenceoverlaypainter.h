@@ -68,6 +68,7 @@ public Q_SLOTS:
     void stop();
 
 protected:
+    /// Paints the frame over the widget and follows its showing and hiding.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

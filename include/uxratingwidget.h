@@ -88,10 +88,15 @@ Q_SIGNALS:
     void ratingChanged(int rating);
 
 protected:
+    /// Sets the rating under the mouse.
     void mousePressEvent(QMouseEvent *event) override;
+    /// Previews the rating under the mouse.
     void mouseMoveEvent(QMouseEvent *event) override;
+    /// Ends the preview.
     void leaveEvent(QEvent *event) override;
+    /// Paints the frame and the stars.
     void paintEvent(QPaintEvent *event) override;
+    /// Handled by the frame.
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -171,6 +171,7 @@ public Q_SLOTS:
     void slotEndOffset(int offset);
 
 protected:
+    /// Paints marks, end marks, label and pointer.
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -61,9 +61,13 @@ Q_SIGNALS:
     void hidden();
 
 protected:
+    /// Stops a pending hide, or hides at once with a hide delay below 1.
     void enterEvent(QEnterEvent *event) override;
+    /// Gives the content back and emits hidden() from the event loop.
     void hideEvent(QHideEvent *event) override;
+    /// Hides the tool tip at once.
     void leaveEvent(QEvent *event) override;
+    /// Paints the style's tool-tip panel.
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -99,9 +99,13 @@ Q_SIGNALS:
     void middleClickedUrl();
 
 protected:
+    /// Emits the click signal of the released button.
     void mouseReleaseEvent(QMouseEvent *event) override;
+    /// Highlights the label and emits enteredUrl().
     void enterEvent(QEnterEvent *event) override;
+    /// Goes back to the colours and pixmap at rest and emits leftUrl().
     void leaveEvent(QEvent *event) override;
+    /// Takes a new palette's link colour.
     bool event(QEvent *event) override;
 
 private:

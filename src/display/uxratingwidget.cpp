@@ -8,10 +8,16 @@
 
 class UxRatingWidgetPrivate
 {
+    Q_DECLARE_PUBLIC(UxRatingWidget)
 public:
+    explicit UxRatingWidgetPrivate(UxRatingWidget *q)
+        : q_ptr(q)
+    {
+    }
+
     int ratingAt(const QPoint &pos) const;
 
-    UxRatingWidget *q_ptr = nullptr;
+    UxRatingWidget *const q_ptr;
     int rating = 0;
     int hoverRating = -1;
     int pixmapSize = 16;
@@ -20,7 +26,8 @@ public:
 
 int UxRatingWidgetPrivate::ratingAt(const QPoint &pos) const
 {
-    int r = painter.ratingFromPosition(q_ptr->contentsRect(), pos);
+    Q_Q(const UxRatingWidget);
+    int r = painter.ratingFromPosition(q->contentsRect(), pos);
     if (painter.halfStepsEnabled() && r != 0) {
         // Up to the next whole star; clicking the last full star (or a trailing half) halves it.
         r = r + r % 2;
@@ -32,9 +39,8 @@ int UxRatingWidgetPrivate::ratingAt(const QPoint &pos) const
 
 UxRatingWidget::UxRatingWidget(QWidget *parent)
     : QFrame(parent)
-    , d_ptr(new UxRatingWidgetPrivate)
+    , d_ptr(new UxRatingWidgetPrivate(this))
 {
-    d_ptr->q_ptr = this;
     setMouseTracking(true);
 }
 
