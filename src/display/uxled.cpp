@@ -77,7 +77,10 @@ QPixmap UxLedPrivate::render() const
     if (w <= 0 || h <= 0)
         return QPixmap();
 
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    // Made at the screen's pixel density, so that the light stays sharp on high-density screens.
+    const qreal ratio = q->devicePixelRatioF();
+    QImage image(QSize(w, h) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
 
     const QColor base = state == UxLed::On ? color : color.darker(darkFactor);

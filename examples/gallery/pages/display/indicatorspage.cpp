@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -89,6 +90,8 @@ QWidget *ratings()
         rating->setEnabled(enabled);
         rating->setPixmapSize(20);
         rating->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The stars do not follow the widget's direction by themselves.
+        rating->setLayoutDirection(QGuiApplication::layoutDirection());
         if (!themed)
             rating->setCustomPixmap(starPixmap(40, QColor(0xe0, 0xa0, 0x20)));
         rating->setAccessibleName(label);
