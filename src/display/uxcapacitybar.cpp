@@ -23,6 +23,7 @@ public:
     }
 
     void queryStyleElement();
+    void drawTube(QPainter *painter, const QRect &rect, int W, int H, int value, bool rtl) const;
     void drawBlocks(QPainter *painter, int W, int H, int value, const QBrush &brush) const;
 
     UxCapacityBar *const q_ptr;
@@ -204,15 +205,32 @@ void UxCapacityBar::drawCapacityBar(QPainter *painter, const QRect &rect) const
         return;
     }
 
-    const QPalette &pal = palette();
-    const QColor window = pal.color(QPalette::Window);
-    const QColor base = pal.color(QPalette::Base);
     const bool inlineText = d->drawTextMode == DrawTextInline;
     const int W = rect.width();
     const int H = inlineText ? rect.height() : qMin(d->barHeight, rect.height());
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    if (H > 2)
+        d->drawTube(painter, rect, W, H, value, rtl);
+
+    const QFontMetrics metrics = fontMetrics();
+    if (inlineText) {
+        const QString shown = metrics.elidedText(d->text, Qt::ElideRight, W - 16);
+        painter->drawText(QRect(rect.left(), rect.top(), W - 4, H + 2), Qt::AlignCenter, shown);
+    } else {
+        const QString shown = metrics.elidedText(d->text, Qt::ElideRight, W - 4);
+        painter->drawText(rect, int(d->horizontalTextAlignment | Qt::AlignBottom), shown);
+    }
+}
+
+void UxCapacityBarPrivate::drawTube(QPainter *painter, const QRect &rect, int W, int H, int value, bool rtl) const
+{
+    Q_Q(const UxCapacityBar);
+    const QPalette &pal = q->palette();
+    const QColor window = pal.color(QPalette::Window);
+    const QColor base = pal.color(QPalette::Base);
+    const bool inlineText = drawTextMode == UxCapacityBar::DrawTextInline;
+
     painter->save();
     painter->translate(rect.topLeft());
 
@@ -246,7 +264,7 @@ void UxCapacityBar::drawCapacityBar(QPainter *painter, const QRect &rect) const
     painter->setBrush(Qt::NoBrush);
     painter->setPen(Qt::NoPen);
 
-    if (d->continuous || !d->fillFullBlocks) {
+    if (continuous || !fillFullBlocks) {
         const int k = int(value / 100.0 * (W - 2));
         const int x = rtl ? int((W - 2) - (W - 2) * value / 100.0) : -1;
         painter->setClipRect(QRect(x, 0, k, inner), Qt::IntersectClip);
@@ -269,7 +287,7 @@ void UxCapacityBar::drawCapacityBar(QPainter *painter, const QRect &rect) const
     const qreal opacity = painter->opacity();
     if (inlineText)
         painter->setOpacity(opacity * 0.7);
-    if (d->continuous) {
+    if (continuous) {
         painter->fillPath(valueShape, valueFill);
     } else {
         painter->save();
@@ -278,7 +296,7 @@ void UxCapacityBar::drawCapacityBar(QPainter *painter, const QRect &rect) const
             painter->translate(W - 4, 0);
             painter->scale(-1, 1);
         }
-        d->drawBlocks(painter, W, H, value, valueFill);
+        drawBlocks(painter, W, H, value, valueFill);
         painter->restore();
     }
     painter->setOpacity(opacity);
@@ -299,15 +317,6 @@ void UxCapacityBar::drawCapacityBar(QPainter *painter, const QRect &rect) const
     gloss.setColorAt(1, Qt::transparent);
     painter->fillPath(valueShape, gloss);
     painter->restore();
-
-    const QFontMetrics metrics = fontMetrics();
-    if (inlineText) {
-        const QString shown = metrics.elidedText(d->text, Qt::ElideRight, W - 16);
-        painter->drawText(QRect(rect.left(), rect.top(), W - 4, H + 2), Qt::AlignCenter, shown);
-    } else {
-        const QString shown = metrics.elidedText(d->text, Qt::ElideRight, W - 4);
-        painter->drawText(rect, int(d->horizontalTextAlignment | Qt::AlignBottom), shown);
-    }
 }
 
 QSize UxCapacityBar::minimumSizeHint() const

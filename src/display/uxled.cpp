@@ -80,6 +80,8 @@ QPixmap UxLedPrivate::render() const
     // Made at the screen's pixel density, so that the light stays sharp on high-density screens.
     const qreal ratio = q->devicePixelRatioF();
     QImage image(QSize(w, h) * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return QPixmap();
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
 

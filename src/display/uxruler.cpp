@@ -76,9 +76,9 @@ UxRuler::UxRuler(Qt::Orientation orientation, int size, QWidget *parent, Qt::Win
     setPageStep(10);
     setValue(0);
     if (orientation == Qt::Horizontal)
-        setFixedHeight(size);
+        setFixedHeight(qMax(0, size));
     else
-        setFixedWidth(size);
+        setFixedWidth(qMax(0, size));
 }
 
 UxRuler::~UxRuler() = default;

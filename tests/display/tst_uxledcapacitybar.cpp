@@ -493,6 +493,17 @@ void tst_UxLedCapacityBar::tinyBarPaintsNothing()
         const QImage image = grabImage(&bar);
         QVERIFY(allPixels(image, image.pixel(0, 0)));
     }
+    // A bar height of nothing leaves the text below alone.
+    UxCapacityBar flat;
+    flat.setBarHeight(-7);
+    QCOMPARE(flat.barHeight(), -6);
+    flat.setText(QStringLiteral("Nearly empty"));
+    flat.resize(120, 30);
+    const QImage textOnly = grabImage(&flat);
+    flat.setText(QString());
+    QVERIFY(grabImage(&flat) != textOnly);
+    QVERIFY(allPixels(grabImage(&flat), textOnly.pixel(0, 0)));
+
     // Small but not tiny: blocks narrower than the caps still paint without trouble.
     UxCapacityBar narrow;
     narrow.setContinuous(false);

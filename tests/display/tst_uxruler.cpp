@@ -371,6 +371,8 @@ void tst_UxRuler::endLabelIsDrawnAtTheStart()
 
     UxRuler vertical(Qt::Vertical);
     vertical.resize(20, 200);
+    UxRuler negative(Qt::Vertical, -5);
+    QCOMPARE(negative.maximumWidth(), 0);
     vertical.setEndLabel(QStringLiteral("inch"));
     vertical.grab();
 }
