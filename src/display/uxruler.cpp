@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 class UxRulerPrivate
 {
@@ -47,9 +48,22 @@ void setIfChanged(UxRuler *ruler, bool &field, bool value)
     ruler->update(ruler->contentsRect());
 }
 
-// The pointer's corners, along the ruler and across it.
-QRect pointerArea(Qt::Orientation orientation, int pos)
+// Positions far outside any widget are drawn at a bound instead of overflowing.
+int pixel(double pos)
 {
+    return int(qBound(-1e7, pos, 1e7));
+}
+
+// Sums and differences of ints without overflow.
+int clamped(qint64 value)
+{
+    return int(qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
+}
+
+// The pointer's corners, along the ruler and across it.
+QRect pointerArea(Qt::Orientation orientation, int value)
+{
+    const int pos = pixel(value);
     if (orientation == Qt::Horizontal)
         return QRect(QPoint(pos - 5, 10), QPoint(pos + 5, 15));
     return QRect(QPoint(10, pos - 5), QPoint(15, pos + 5));
@@ -267,13 +281,13 @@ double UxRuler::pixelPerMark() const
 void UxRuler::setLength(int length)
 {
     Q_D(UxRuler);
-    setIfChanged(this, d->endValue, d->lengthFixed ? length : width() - length);
+    setIfChanged(this, d->endValue, d->lengthFixed ? length : clamped(qint64(width()) - length));
 }
 
 int UxRuler::length() const
 {
     Q_D(const UxRuler);
-    return d->lengthFixed ? d->endValue : width() - d->endValue;
+    return d->lengthFixed ? d->endValue : clamped(qint64(width()) - d->endValue);
 }
 
 void UxRuler::setLengthFixed(bool fix)
@@ -290,7 +304,7 @@ void UxRuler::slideUp(int count)
 {
     if (count == 0)
         return;
-    d_ptr->offset += count;
+    d_ptr->offset = clamped(qint64(d_ptr->offset) + count);
     update(contentsRect());
 }
 
@@ -298,7 +312,7 @@ void UxRuler::slideDown(int count)
 {
     if (count == 0)
         return;
-    d_ptr->offset -= count;
+    d_ptr->offset = clamped(qint64(d_ptr->offset) - count);
     update(contentsRect());
 }
 
@@ -315,7 +329,7 @@ int UxRuler::offset() const
 int UxRuler::endOffset() const
 {
     Q_D(const UxRuler);
-    return d->lengthFixed ? width() - d->endValue : d->endValue;
+    return d->lengthFixed ? clamped(qint64(width()) - d->endValue) : d->endValue;
 }
 
 void UxRuler::slotNewValue(int newValue)
@@ -342,7 +356,7 @@ void UxRuler::slotNewOffset(int offset)
 void UxRuler::slotEndOffset(int offset)
 {
     Q_D(UxRuler);
-    d->endValue = d->lengthFixed ? width() - offset : offset;
+    d->endValue = d->lengthFixed ? clamped(qint64(width()) - offset) : offset;
     repaint(contentsRect());
 }
 
@@ -356,7 +370,7 @@ void UxRuler::paintEvent(QPaintEvent *)
     painter.setFont(font);
 
     const bool horizontal = d->orientation == Qt::Horizontal;
-    const int endOffset = d->lengthFixed ? (horizontal ? height() : width()) - d->endValue : d->endValue;
+    const double endOffset = d->lengthFixed ? double(horizontal ? height() : width()) - d->endValue : double(d->endValue);
     const double start = double(minimum()) - d->offset;
     const double end = double(maximum()) - endOffset;
     const int extent = horizontal ? width() : height();
@@ -398,25 +412,25 @@ void UxRuler::paintEvent(QPaintEvent *)
             const double to = qMin(end, double(extent) + 1);
             if (step < 1.0) {
                 for (double p = std::ceil(from); p < to; ++p)
-                    line(int(p), kind.from, 17);
+                    line(pixel(p), kind.from, 17);
                 continue;
             }
             for (double i = std::max(0.0, std::floor((from - start) / step));; ++i) {
                 const double p = start + i * step;
                 if (!(p < to))
                     break;
-                line(int(p), kind.from, 17);
+                line(pixel(p), kind.from, 17);
             }
         }
     }
 
     if (d->showEndMarks) {
-        line(minimum() - d->offset, 3, 17);
-        line(maximum() - endOffset, 3, 17);
+        line(pixel(start), 3, 17);
+        line(pixel(end), 3, 17);
     }
 
     if (d->showPointer) {
-        const int v = value();
+        const int v = pixel(value());
         QPolygon triangle;
         if (horizontal)
             triangle << QPoint(v - 5, 10) << QPoint(v + 5, 10) << QPoint(v, 15);
