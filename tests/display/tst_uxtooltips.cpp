@@ -324,6 +324,17 @@ void tst_UxToolTips::deactivatedParentHidesTheToolTip()
     other.activateWindow();
     QTRY_VERIFY(!window.windowHandle()->isActive());
     QTRY_VERIFY(!tip.isVisible());
+
+    // A transient parent that goes away while the tool tip shows is simply forgotten.
+    auto *shortLived = new QWidget;
+    shortLived->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shortLived));
+    tip.showAt(QPoint(70, 70), content, shortLived->windowHandle());
+    QVERIFY(tip.isVisible());
+    delete shortLived;
+    tip.hide();
+    tip.showBelow(QRect(100, 100, 40, 20), content, nullptr);
+    QVERIFY(tip.isVisible());
 }
 
 void tst_UxToolTips::toolTipPaintsTheTipPanel()
