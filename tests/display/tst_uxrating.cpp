@@ -103,6 +103,7 @@ private Q_SLOTS:
     void customPixmapAndIconReplaceTheTheme();
     void hitTestFollowsThePaintedRow_data();
     void hitTestFollowsThePaintedRow();
+    void highDensityPaintsSharpStarsInPlace();
     void staticHelpersUseDefaults();
     void negativeSpacingIsStoredAsZero();
 
@@ -352,6 +353,23 @@ void tst_UxRating::hitTestFollowsThePaintedRow()
     painter.setLayoutDirection(Qt::LayoutDirection(direction));
     QCOMPARE(painter.ratingFromPosition(rect, pos), expected);
     QCOMPARE(UxRatingPainter::getRatingFromPosition(rect, Qt::Alignment(alignment), Qt::LayoutDirection(direction), pos), expected);
+}
+
+void tst_UxRating::highDensityPaintsSharpStarsInPlace()
+{
+    // At a pixel ratio of 2 the stars are drawn from pixmaps of twice the size, at the same
+    // logical places.
+    QImage image(160, 32, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    UxRatingPainter painter;
+    painter.paint(&p, QRect(0, 0, 80, 16), 10, -1);
+    p.end();
+    const auto painted = DisplayFixtures::runs(image, 16, [](QRgb pixel) { return qAlpha(pixel) > 200; });
+    QCOMPARE(painted.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(painted.at(i), qMakePair(32 * i + 4, 32 * i + 27));
 }
 
 void tst_UxRating::staticHelpersUseDefaults()
