@@ -425,6 +425,14 @@ void tst_UxHelpers::dropsWithoutUrlsPassThrough()
     QVERIFY(edit.text().contains(QStringLiteral("XYZ")));
     QVERIFY(edit.text().contains(QStringLiteral("abc")));
 
+    QLineEdit readOnly(QStringLiteral("fixed"));
+    readOnly.setReadOnly(true);
+    UxLineEditEventHandler::handleUrlDrops(&readOnly);
+    QMimeData link;
+    link.setUrls({QUrl(QStringLiteral("https://example.org"))});
+    QVERIFY(!dropOnto(&readOnly, &link));
+    QCOMPARE(readOnly.text(), QStringLiteral("fixed"));
+
     QMimeData emptyUrls;
     emptyUrls.setData(QStringLiteral("application/x-tessary4-urilist"), QByteArray());
     QLineEdit kept(QStringLiteral("kept"));
