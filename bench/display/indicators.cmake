@@ -1,0 +1,1 @@
+tandril_add_benchmark(indicators SOURCES bench_indicators.cpp)

@@ -1,0 +1,1 @@
+tandril_add_benchmark(helpers SOURCES bench_helpers.cpp)

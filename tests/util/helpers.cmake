@@ -1,0 +1,1 @@
+tandril_add_test(tst_uxhelpers SOURCES tst_uxhelpers.cpp)
