@@ -70,8 +70,9 @@ void UxColorButtonPrivate::openColorDialog()
         return;
     }
     auto *colorDialog = new QColorDialog(q);
-    colorDialog->setCurrentColor(color);
+    // The option first: a dialog without its alpha channel drops the alpha of the colour it is given.
     colorDialog->setOption(QColorDialog::ShowAlphaChannel, alphaChannelEnabled);
+    colorDialog->setCurrentColor(color);
     colorDialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(colorDialog, &QDialog::accepted, q, [this] { applyDialogColor(); });
     dialog = colorDialog;
