@@ -2,12 +2,12 @@
 
 #include <tandril_export.h>
 
+#include <QListWidgetItem>
 #include <QWidget>
 #include <memory>
 
 class QIcon;
 class QListWidget;
-class QListWidgetItem;
 class UxActionSelectorPrivate;
 
 /**

@@ -1,5 +1,7 @@
 #include "uxactionselector.h"
 
+#include "frame/uxtextfunctions.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@ public:
     }
 
     void init();
+    void updateListNames();
     QToolButton *button(int which) const;
     void buttonAddClicked();
     void buttonRemoveClicked();
@@ -47,6 +50,13 @@ public:
     UxActionSelector::InsertionPolicy availableInsertionPolicy = UxActionSelector::Sorted;
     UxActionSelector::InsertionPolicy selectedInsertionPolicy = UxActionSelector::BelowCurrent;
 };
+
+// Item views take their accessible name only from accessibleName, not from a buddy label.
+void UxActionSelectorPrivate::updateListNames()
+{
+    availableListWidget->setAccessibleName(stripAcceleratorMarkers(lAvailable->text()));
+    selectedListWidget->setAccessibleName(stripAcceleratorMarkers(lSelected->text()));
+}
 
 void UxActionSelectorPrivate::init()
 {
@@ -122,6 +132,7 @@ void UxActionSelectorPrivate::init()
     QObject::connect(availableListWidget, &QListWidget::itemSelectionChanged, q, &UxActionSelector::setButtonsEnabled);
     QObject::connect(selectedListWidget, &QListWidget::itemSelectionChanged, q, &UxActionSelector::setButtonsEnabled);
 
+    updateListNames();
     availableListWidget->installEventFilter(q);
     selectedListWidget->installEventFilter(q);
     q->setButtonsEnabled();
@@ -375,6 +386,7 @@ void UxActionSelector::setAvailableLabel(const QString &text)
 {
     Q_D(UxActionSelector);
     d->lAvailable->setText(text);
+    d->updateListNames();
 }
 
 QString UxActionSelector::selectedLabel() const
@@ -387,6 +399,7 @@ void UxActionSelector::setSelectedLabel(const QString &text)
 {
     Q_D(UxActionSelector);
     d->lSelected->setText(text);
+    d->updateListNames();
 }
 
 UxActionSelector::InsertionPolicy UxActionSelector::availableInsertionPolicy() const

@@ -66,6 +66,8 @@ void UxEditListWidgetPrivate::init(const UxEditListWidget::CustomEditor &editor,
 
     setEditor(editor.representationWidget(), editor.lineEdit());
     q->setButtons(newButtons);
+    // The buttons come after the editor here; put them into the tab order behind it.
+    updateTabOrder();
 
     QObject::connect(listView->selectionModel(), &QItemSelectionModel::selectionChanged, q,
                      &UxEditListWidget::slotSelectionChanged);
