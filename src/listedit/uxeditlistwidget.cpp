@@ -66,8 +66,10 @@ void UxEditListWidgetPrivate::init(const UxEditListWidget::CustomEditor &editor,
 
     setEditor(editor.representationWidget(), editor.lineEdit());
     q->setButtons(newButtons);
-    // The buttons come after the editor here; put them into the tab order behind it.
+    // The buttons come after the editor here: put them into the tab order behind it, and let
+    // Add reflect text the editor already holds.
     updateTabOrder();
+    q->typedSomething(lineEdit->text());
 
     QObject::connect(listView->selectionModel(), &QItemSelectionModel::selectionChanged, q,
                      &UxEditListWidget::slotSelectionChanged);

@@ -183,10 +183,17 @@ void UxSelector::paintEvent(QPaintEvent *)
         QStyleOptionFrame option;
         option.initFrom(this);
         option.state = QStyle::State_Sunken;
-        if (orientation() == Qt::Vertical)
-            option.rect.adjust(0, iw - f, -arrowSize, f - iw);
-        else
+        // The frame goes around the strip, on whichever side the arrow runs.
+        if (orientation() == Qt::Vertical) {
+            if (d->arrow == QStyle::PE_IndicatorArrowRight)
+                option.rect.adjust(arrowSize, iw - f, 0, f - iw);
+            else
+                option.rect.adjust(0, iw - f, -arrowSize, f - iw);
+        } else if (d->arrow == QStyle::PE_IndicatorArrowDown) {
+            option.rect.adjust(iw - f, arrowSize, f - iw, 0);
+        } else {
             option.rect.adjust(iw - f, 0, f - iw, -arrowSize);
+        }
         const QBrush brush = painter.brush();
         painter.setBrush(Qt::NoBrush);
         style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);

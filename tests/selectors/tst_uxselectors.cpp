@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
@@ -72,6 +75,26 @@ QPointF markerCentre(UxXYSelector *selector)
     return count ? QPointF(sx / count, sy / count) : QPointF(-1, -1);
 }
 
+// Fusion, recording the rectangles of the frames it draws.
+class FrameRecordingStyle : public QProxyStyle
+{
+public:
+    FrameRecordingStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_Frame)
+            frames.append(option->rect);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    mutable QList<QRect> frames;
+};
+
 int frameWidth(QWidget *widget)
 {
     return widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
@@ -90,6 +113,8 @@ private Q_SLOTS:
     void arrowDirectionFollowsOrientation();
     void contentsRectLeavesRoomForFrameAndArrow_data();
     void contentsRectLeavesRoomForFrameAndArrow();
+    void frameSurroundsTheStrip_data();
+    void frameSurroundsTheStrip();
     void arrowIsDrawnAtTheValue_data();
     void arrowIsDrawnAtTheValue();
     void pointerSetsTheValue_data();
@@ -189,6 +214,35 @@ void tst_UxSelectors::contentsRectLeavesRoomForFrameAndArrow()
         expected = QRect(iw, f, 100 - 2 * iw, 30 - 2 * f - 5);
     }
     QCOMPARE(selector.contentsRect(), expected);
+}
+
+void tst_UxSelectors::frameSurroundsTheStrip_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<Qt::ArrowType>("arrow");
+    QTest::newRow("horizontal, arrow below") << Qt::Horizontal << Qt::UpArrow;
+    QTest::newRow("horizontal, arrow above") << Qt::Horizontal << Qt::DownArrow;
+    QTest::newRow("vertical, arrow on the right") << Qt::Vertical << Qt::LeftArrow;
+    QTest::newRow("vertical, arrow on the left") << Qt::Vertical << Qt::RightArrow;
+}
+
+void tst_UxSelectors::frameSurroundsTheStrip()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(Qt::ArrowType, arrow);
+    FrameRecordingStyle style;
+    UxSelector selector(orientation);
+    selector.setStyle(&style);
+    selector.setArrowDirection(arrow);
+    selector.resize(orientation == Qt::Horizontal ? QSize(120, 30) : QSize(30, 120));
+    selector.grab();
+    QCOMPARE(style.frames.size(), 1);
+    const int f = frameWidth(&selector);
+    QCOMPARE(style.frames.constFirst(), selector.contentsRect().adjusted(-f, -f, f, f));
+    style.frames.clear();
+    selector.setIndent(false);
+    selector.grab();
+    QVERIFY(style.frames.isEmpty());
 }
 
 void tst_UxSelectors::arrowIsDrawnAtTheValue_data()
