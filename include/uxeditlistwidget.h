@@ -44,6 +44,7 @@ public:
         UpDown = 4, ///< the Move Up and Move Down pair
         All = Add | Remove | UpDown, ///< all four
     };
+    /// A set of buttons.
     Q_DECLARE_FLAGS(Buttons, Button)
     Q_FLAG(Buttons)
 

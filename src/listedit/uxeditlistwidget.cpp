@@ -376,7 +376,9 @@ void UxEditListWidget::setCheckAtEntering(bool check)
 bool UxEditListWidget::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(UxEditListWidget);
-    if (watched == d->lineEdit && event->type() == QEvent::KeyPress) {
+    // The type first: a line edit being destroyed (inside a deleted combo) still gets events,
+    // and must not be looked at as a QLineEdit any more.
+    if (event->type() == QEvent::KeyPress && watched == d->lineEdit) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         switch (keyEvent->key()) {
         case Qt::Key_Return:

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void replacingAComboEditorDeletesItOnce_data();
     void replacingAComboEditorDeletesItOnce();
     void emptyAndDuplicateEntriesAreHeld();
+    void hugeListChecksEveryEntry();
     void widgetIsAccessible();
 };
 
@@ -507,6 +508,22 @@ void tst_UxEditListWidget::emptyAndDuplicateEntriesAreHeld()
     QCOMPARE(widget.lineEdit()->text(), QStringLiteral("same"));
     widget.removeButton()->click();
     QCOMPARE(widget.items(), (QStringList{QString(), QStringLiteral("same")}));
+}
+
+void tst_UxEditListWidget::hugeListChecksEveryEntry()
+{
+    UxEditListWidget widget(UxEditListWidget::CustomEditor(), nullptr, true);
+    QStringList many;
+    for (int i = 0; i < 100000; ++i)
+        many << QStringLiteral("item %1").arg(i);
+    widget.setItems(many);
+    widget.lineEdit()->setText(QStringLiteral("item 99999"));
+    QVERIFY(!widget.addButton()->isEnabled());
+    widget.lineEdit()->setText(QStringLiteral("item 100000"));
+    QVERIFY(widget.addButton()->isEnabled());
+    widget.addButton()->click();
+    QCOMPARE(widget.count(), 100001);
+    QCOMPARE(widget.text(0), QStringLiteral("item 100000"));
 }
 
 void tst_UxEditListWidget::widgetIsAccessible()

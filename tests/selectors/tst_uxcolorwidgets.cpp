@@ -117,6 +117,7 @@ private Q_SLOTS:
     void choosingCustomRunsTheDialog_data();
     void choosingCustomRunsTheDialog();
     void highlightingFollowsTheRow();
+    void closedComboPaintsCurrentSwatch_data();
     void closedComboPaintsCurrentSwatch();
     void delegatePaintsSwatchAndReadableText_data();
     void delegatePaintsSwatchAndReadableText();
@@ -168,16 +169,20 @@ void tst_UxColorWidgets::buttonConstructorsStoreWithoutSignal()
 void tst_UxColorWidgets::buttonPaintsColorOverCheckerboard_data()
 {
     QTest::addColumn<int>("alpha");
-    QTest::newRow("opaque") << 255;
-    QTest::newRow("alpha 254") << 254;
-    QTest::newRow("half") << 128;
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("opaque") << 255 << Qt::LeftToRight;
+    QTest::newRow("alpha 254") << 254 << Qt::LeftToRight;
+    QTest::newRow("half") << 128 << Qt::LeftToRight;
+    QTest::newRow("half, right to left") << 128 << Qt::RightToLeft;
 }
 
 void tst_UxColorWidgets::buttonPaintsColorOverCheckerboard()
 {
     QFETCH(int, alpha);
+    QFETCH(Qt::LayoutDirection, direction);
     const QColor color(200, 40, 90, alpha);
     UxColorButton button(color);
+    button.setLayoutDirection(direction);
     button.resize(80, 40);
     const QSet<QRgb> colors = panelColors(&button);
     if (alpha == 255) {
@@ -619,9 +624,18 @@ void tst_UxColorWidgets::highlightingFollowsTheRow()
     QCOMPARE(combo.currentIndex(), 2);
 }
 
+void tst_UxColorWidgets::closedComboPaintsCurrentSwatch_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
 void tst_UxColorWidgets::closedComboPaintsCurrentSwatch()
 {
+    QFETCH(Qt::LayoutDirection, direction);
     UxColorCombo combo;
+    combo.setLayoutDirection(direction);
     combo.resize(120, 30);
     combo.setColor(QColor(0, 0, 255));
     QCOMPARE(centrePixel(&combo), QColor(0, 0, 255));

@@ -119,6 +119,7 @@ private Q_SLOTS:
     void arrowIsDrawnAtTheValue();
     void pointerSetsTheValue_data();
     void pointerSetsTheValue();
+    void invertedRangeCollapsesToOneValue();
     void draggingHoldsTheSliderDown();
     void wheelStepsByNotches();
     void selectorIsAccessible();
@@ -340,6 +341,24 @@ void tst_UxSelectors::pointerSetsTheValue()
     QCOMPARE(selector.value(), expected);
     // Painting a strip of any size and range draws without failing.
     QVERIFY(!selector.grab().isNull());
+}
+
+void tst_UxSelectors::invertedRangeCollapsesToOneValue()
+{
+    UxSelector selector;
+    selector.setRange(10, 5);
+    QCOMPARE(selector.property("minValue").toInt(), 10);
+    QCOMPARE(selector.property("maxValue").toInt(), 10);
+    selector.setProperty("maxValue", 100);
+    selector.setProperty("minValue", 200);
+    QCOMPARE(selector.maximum(), 200);
+    selector.setProperty("value", -50);
+    QCOMPARE(selector.value(), 200);
+    selector.resize(100, 30);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    QTest::mouseClick(&selector, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+    QCOMPARE(selector.value(), 200);
 }
 
 void tst_UxSelectors::draggingHoldsTheSliderDown()
