@@ -29,6 +29,8 @@ class TANDRIL_EXPORT UxActionSelector : public QWidget
     Q_PROPERTY(bool moveOnDoubleClick READ moveOnDoubleClick WRITE setMoveOnDoubleClick)
     /// Whether Control with the arrow keys moves items; on at first.
     Q_PROPERTY(bool keyboardEnabled READ keyboardEnabled WRITE setKeyboardEnabled)
+    /// Whether the up and down buttons are shown; on at first.
+    Q_PROPERTY(bool showUpDownButtons READ showUpDownButtons WRITE setShowUpDownButtons)
     /// The caption above the available list; "&Available:" at first.
     Q_PROPERTY(QString availableLabel READ availableLabel WRITE setAvailableLabel)
     /// The caption above the selected list; "&Selected:" at first.
@@ -37,8 +39,6 @@ class TANDRIL_EXPORT UxActionSelector : public QWidget
     Q_PROPERTY(InsertionPolicy availableInsertionPolicy READ availableInsertionPolicy WRITE setAvailableInsertionPolicy)
     /// Where items moved into the selected list go; `BelowCurrent` at first.
     Q_PROPERTY(InsertionPolicy selectedInsertionPolicy READ selectedInsertionPolicy WRITE setSelectedInsertionPolicy)
-    /// Whether the up and down buttons are shown; on at first.
-    Q_PROPERTY(bool showUpDownButtons READ showUpDownButtons WRITE setShowUpDownButtons)
 
 public:
     /// The four buttons; other values make the button setters do nothing.
