@@ -78,6 +78,10 @@ void UxEditListWidgetPrivate::init(const UxEditListWidget::CustomEditor &editor,
 void UxEditListWidgetPrivate::setEditor(QWidget *representationWidget, QLineEdit *edit)
 {
     Q_Q(UxEditListWidget);
+    // A representation widget without a line edit (a combo that is not editable) would show
+    // something that cannot be typed into, beside a line edit of our own: use the plain editor.
+    if (!edit)
+        representationWidget = nullptr;
     // Deleting the old editing widget (an editable combo, say) deletes the line edit inside it:
     // both are watched by QPointer, so whatever is already gone is not deleted again. Nor is a
     // widget deleted that holds one of the new editor's parts.
@@ -89,8 +93,10 @@ void UxEditListWidgetPrivate::setEditor(QWidget *representationWidget, QLineEdit
         delete editingWidget.data();
     if (lineEdit && lineEdit != edit && !holdsNewPart(lineEdit))
         delete lineEdit.data();
-    if (lineEdit && lineEdit != edit)
+    if (lineEdit && lineEdit != edit) {
         QObject::disconnect(lineEdit, nullptr, q, nullptr);
+        lineEdit->removeEventFilter(q);
+    }
 
     if (edit) {
         lineEdit = edit;
@@ -106,7 +112,8 @@ void UxEditListWidgetPrivate::setEditor(QWidget *representationWidget, QLineEdit
         editingWidget = lineEdit.data();
     }
 
-    mainLayout->insertWidget(0, editingWidget);
+    if (mainLayout->indexOf(editingWidget) < 0)
+        mainLayout->insertWidget(0, editingWidget);
     editingWidget->show();
     lineEdit->installEventFilter(q);
     QObject::connect(lineEdit, &QLineEdit::textChanged, q, &UxEditListWidget::typedSomething, Qt::UniqueConnection);

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void comboEditorIsUsed();
     void replacingAComboEditorDeletesItOnce_data();
     void replacingAComboEditorDeletesItOnce();
+    void reinstallingTheSameEditorKeepsIt();
+    void editorWithoutLineEditFallsBackToPlainEditor();
     void emptyAndDuplicateEntriesAreHeld();
     void hugeListChecksEveryEntry();
     void widgetIsAccessible();
@@ -494,6 +496,35 @@ void tst_UxEditListWidget::replacingAComboEditorDeletesItOnce()
     widget.setCustomEditor(UxEditListWidget::CustomEditor(third));
     QCOMPARE(widget.findChildren<QComboBox *>().size(), 1);
     QCOMPARE(widget.findChildren<QLineEdit *>().size(), 1);
+}
+
+void tst_UxEditListWidget::reinstallingTheSameEditorKeepsIt()
+{
+    auto *combo = new QComboBox;
+    combo->setEditable(true);
+    UxEditListWidget widget{UxEditListWidget::CustomEditor(combo)};
+    QSignalSpy changed(&widget, &UxEditListWidget::changed);
+    widget.setCustomEditor(UxEditListWidget::CustomEditor(combo));
+    QCOMPARE(widget.lineEdit(), combo->lineEdit());
+    QCOMPARE(widget.findChildren<QComboBox *>().size(), 1);
+    // Connected once: one edit of a selected entry reports one change.
+    widget.setItems(threeEntries);
+    selectRow(&widget, 0);
+    widget.lineEdit()->setText(QStringLiteral("northwest"));
+    QCOMPARE(widget.text(0), QStringLiteral("northwest"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_UxEditListWidget::editorWithoutLineEditFallsBackToPlainEditor()
+{
+    QComboBox fixed;
+    fixed.addItems({QStringLiteral("one"), QStringLiteral("two")});
+    UxEditListWidget widget{UxEditListWidget::CustomEditor(&fixed)};
+    QVERIFY(widget.lineEdit());
+    QCOMPARE(widget.lineEdit()->parentWidget(), &widget);
+    QVERIFY(!fixed.parentWidget());
+    QTest::keyClicks(widget.lineEdit(), QStringLiteral("three"));
+    QVERIFY(widget.addButton()->isEnabled());
 }
 
 void tst_UxEditListWidget::emptyAndDuplicateEntriesAreHeld()
