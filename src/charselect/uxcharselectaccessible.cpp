@@ -1,0 +1,31 @@
+#include "uxcharselectaccessible.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+void uxNameCharSelectControls(QWidget *selector)
+{
+    struct Text
+    {
+        const char *source;
+        const char *comment;
+    };
+    struct Name
+    {
+        const char *objectName;
+        Text text;
+    };
+    static const Name names[] = {
+        {"searchLine", QT_TRANSLATE_NOOP3("UxCharSelect", "Search characters", "@info:accessible")},
+        {"sectionCombo", QT_TRANSLATE_NOOP3("UxCharSelect", "Category", "@info:accessible")},
+        {"blockCombo", QT_TRANSLATE_NOOP3("UxCharSelect", "Unicode block", "@info:accessible")},
+        {"fontCombo", QT_TRANSLATE_NOOP3("UxCharSelect", "Font", "@info:accessible")},
+        {"fontSizeSpinBox", QT_TRANSLATE_NOOP3("UxCharSelect", "Font size", "@info:accessible")},
+        {"characterTable", QT_TRANSLATE_NOOP3("UxCharSelect", "Characters", "@info:accessible")},
+        {"detailBrowser", QT_TRANSLATE_NOOP3("UxCharSelect", "Character details", "@info:accessible")},
+    };
+    for (const Name &name : names) {
+        if (auto *child = selector->findChild<QWidget *>(QLatin1String(name.objectName)))
+            child->setAccessibleName(QCoreApplication::translate("UxCharSelect", name.text.source, name.text.comment));
+    }
+}
