@@ -1,0 +1,78 @@
+# Reads the widgets offered in Qt Designer (the global property TANDRIL_DESIGNER_WIDGETS, entries
+# "UxClass|uxclass.h|container") and what their public headers say about them. Include it in a
+# directory added after src/, where the property is complete.
+#
+# tandril_designer_widgets(<prefix>) sets
+#   <prefix>_CLASSES            the class names, in the order the subsystems listed them
+#   <prefix>_<Class>_HEADER     the header file name
+#   <prefix>_<Class>_CONTAINER  1 when the widget takes children in Designer, else 0
+#   <prefix>_<Class>_TOOLTIP    the first sentence of the class comment in the header
+#   <prefix>_<Class>_STRINGS    the class's own QString properties that have a setter
+function(tandril_designer_widgets prefix)
+    get_property(entries GLOBAL PROPERTY TANDRIL_DESIGNER_WIDGETS)
+    set(classes)
+    foreach(entry IN LISTS entries)
+        string(REPLACE "|" ";" parts "${entry}")
+        list(GET parts 0 class)
+        list(GET parts 1 header)
+        list(GET parts 2 container)
+        if(class IN_LIST classes)
+            continue()
+        endif()
+        list(APPEND classes ${class})
+        set(${prefix}_${class}_HEADER ${header} PARENT_SCOPE)
+        set(${prefix}_${class}_CONTAINER ${container} PARENT_SCOPE)
+
+        set(tooltip "${class}")
+        set(strings)
+        set(path ${PROJECT_SOURCE_DIR}/include/${header})
+        if(EXISTS ${path})
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+            file(READ ${path} text)
+            string(FIND "${text}" "class TANDRIL_EXPORT ${class}" class_pos)
+            if(class_pos GREATER 0)
+                string(SUBSTRING "${text}" 0 ${class_pos} before)
+                string(FIND "${before}" "/**" comment_pos REVERSE)
+                if(comment_pos GREATER_EQUAL 0)
+                    math(EXPR comment_pos "${comment_pos} + 3")
+                    string(SUBSTRING "${before}" ${comment_pos} -1 comment)
+                    string(FIND "${comment}" "*/" end_pos)
+                    string(SUBSTRING "${comment}" 0 ${end_pos} comment)
+                    string(REGEX REPLACE "\n[ \t]*\\*[ \t]?" " " comment "${comment}")
+                    string(REGEX REPLACE "@brief[ \t]*" "" comment "${comment}")
+                    string(STRIP "${comment}" comment)
+                    # The first sentence: up to a full stop followed by a space, or all of it.
+                    string(FIND "${comment}" ". " stop)
+                    if(stop GREATER 0)
+                        math(EXPR stop "${stop} + 1")
+                        string(SUBSTRING "${comment}" 0 ${stop} sentence)
+                    else()
+                        set(sentence "${comment}")
+                    endif()
+                    string(REGEX REPLACE "  +" " " sentence "${sentence}")
+                    string(REGEX REPLACE "[`]" "" sentence "${sentence}")
+                    string(STRIP "${sentence}" sentence)
+                    if(sentence)
+                        set(tooltip "${sentence}")
+                    endif()
+                endif()
+                string(SUBSTRING "${text}" ${class_pos} -1 body)
+                string(REGEX MATCHALL "Q_PROPERTY\\(QString [A-Za-z_]+ READ [A-Za-z_]+ WRITE" props "${body}")
+                foreach(prop IN LISTS props)
+                    string(REGEX REPLACE "Q_PROPERTY\\(QString ([A-Za-z_]+) .*" "\\1" name "${prop}")
+                    list(APPEND strings ${name})
+                endforeach()
+            endif()
+        endif()
+        set(${prefix}_${class}_TOOLTIP "${tooltip}" PARENT_SCOPE)
+        set(${prefix}_${class}_STRINGS "${strings}" PARENT_SCOPE)
+    endforeach()
+    set(${prefix}_CLASSES ${classes} PARENT_SCOPE)
+endfunction()
+
+# Escapes text for a C++ string literal.
+function(tandril_cxx_string out text)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
