@@ -1,8 +1,11 @@
 // Designer extensions: the page widget shows its pages one at a time, so Designer adds, removes
 // and switches pages through a container extension instead of dropping children on top of it.
+// A page item deletes its widget with it, but Designer keeps a removed page's widget for undo:
+// each of Designer's widgets is therefore shown inside a frameless holder that the page owns.
 #include "uxdesignerplugin.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QtDesigner/QDesignerContainerExtension>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QExtensionFactory>
@@ -32,7 +35,8 @@ public:
     QWidget *widget(int index) const override
     {
         UxPageWidgetItem *page = item(index);
-        return page ? page->widget() : nullptr;
+        QWidget *holder = page ? page->widget() : nullptr;
+        return holder ? holder->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     }
 
     int currentIndex() const override
@@ -49,12 +53,12 @@ public:
 
     bool canAddWidget() const override { return true; }
 
-    void addWidget(QWidget *widget) override { m_pages->addPage(widget, pageName(widget)); }
+    void addWidget(QWidget *widget) override { m_pages->addPage(holderOf(widget), pageName(widget)); }
 
     void insertWidget(int index, QWidget *widget) override
     {
         if (UxPageWidgetItem *before = item(index))
-            m_pages->insertPage(before, widget, pageName(widget));
+            m_pages->insertPage(before, holderOf(widget), pageName(widget));
         else
             addWidget(widget);
     }
@@ -66,9 +70,10 @@ public:
         UxPageWidgetItem *page = item(index);
         if (!page)
             return;
-        // Designer keeps the widget for undo: take it out of the page before the page goes.
-        if (QWidget *widget = page->widget())
-            widget->setParent(m_pages);
+        if (QWidget *kept = widget(index)) {
+            kept->hide();
+            kept->setParent(m_pages);
+        }
         m_pages->removePage(page);
     }
 
@@ -80,6 +85,16 @@ private:
         if (!model() || index < 0 || index >= count())
             return nullptr;
         return model()->item(model()->index(index, 0));
+    }
+
+    static QWidget *holderOf(QWidget *widget)
+    {
+        auto *holder = new QWidget;
+        auto *layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(widget);
+        widget->show();
+        return holder;
     }
 
     static QString pageName(const QWidget *widget)

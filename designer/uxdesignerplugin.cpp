@@ -1,8 +1,15 @@
 #include "uxdesignerplugin.h"
 
+#include <QLoggingCategory>
 #include <QString>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+// Debug output only: which widgets Designer had the plug-in create (tests turn it on).
+Q_LOGGING_CATEGORY(designerLog, "orl.tandril.designer", QtWarningMsg)
+}
 
 UxDesignerWidget::UxDesignerWidget(const UxDesignerWidgetInfo &info, QObject *parent)
     : QObject(parent)
@@ -47,7 +54,9 @@ bool UxDesignerWidget::isContainer() const
 
 QWidget *UxDesignerWidget::createWidget(QWidget *parent)
 {
-    return m_info.create(parent);
+    QWidget *widget = m_info.create(parent);
+    qCDebug(designerLog, "created %s", m_info.className);
+    return widget;
 }
 
 bool UxDesignerWidget::isInitialized() const
