@@ -187,6 +187,12 @@ int main(int argc, char **argv)
         pageWidgets.append(widget);
     }
     QObject::connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
+    // A screen reader picks a page by selecting its entry; the current entry follows.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        if (!selected.isEmpty() && selected.constFirst() != list->currentItem())
+            list->setCurrentItem(selected.constFirst());
+    });
     list->setMaximumWidth(220);
     splitter->addWidget(list);
     splitter->addWidget(stack);
