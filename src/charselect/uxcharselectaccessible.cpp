@@ -1,6 +1,8 @@
 #include "uxcharselectaccessible.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 void uxNameCharSelectControls(QWidget *selector)
@@ -25,7 +27,13 @@ void uxNameCharSelectControls(QWidget *selector)
         {"detailBrowser", QT_TRANSLATE_NOOP3("UxCharSelect", "Character details", "@info:accessible")},
     };
     for (const Name &name : names) {
-        if (auto *child = selector->findChild<QWidget *>(QLatin1String(name.objectName)))
-            child->setAccessibleName(QCoreApplication::translate("UxCharSelect", name.text.source, name.text.comment));
+        auto *child = selector->findChild<QWidget *>(QLatin1String(name.objectName));
+        if (!child)
+            continue;
+        const QString text = QCoreApplication::translate("UxCharSelect", name.text.source, name.text.comment);
+        child->setAccessibleName(text);
+        // An editable combo's line edit is a control of its own.
+        if (auto *combo = qobject_cast<QComboBox *>(child); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(text);
     }
 }
