@@ -16,6 +16,9 @@ expected = re.findall(r'\{"(\w+)", "\w+", "[\w.]+",', open(expected_file, encodi
 env = dict(os.environ)
 env["QT_PLUGIN_PATH"] = plugins
 env["QT_LOGGING_RULES"] = "qt.core.library=true;orl.tandril.designer.debug=true"
+# A sanitizer build's plug-in needs the sanitizer runtimes in the (uninstrumented) Designer.
+if env.get("TANDRIL_DESIGNER_PRELOAD"):
+    env["LD_PRELOAD"] = env["TANDRIL_DESIGNER_PRELOAD"]
 proc = subprocess.Popen([designer, ui_file], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                         text=True, errors="replace")
 
