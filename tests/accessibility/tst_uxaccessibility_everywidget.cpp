@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -52,6 +53,30 @@ void collectSilentControls(QAccessibleInterface *iface, const QString &path, QSt
     for (int i = 0; i < iface->childCount(); ++i)
         collectSilentControls(iface->child(i), here, silent, depth + 1);
 }
+
+// Every text an assistive tool can read from iface and its descendants.
+void collectTexts(QAccessibleInterface *iface, QStringList &texts, int depth = 0)
+{
+    if (!iface || depth > 30)
+        return;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        texts.append(iface->text(t));
+    if (QAccessibleTextInterface *text = iface->textInterface())
+        texts.append(text->text(0, text->characterCount()));
+    if (iface->role() == QAccessible::Table || iface->role() == QAccessible::List || iface->role() == QAccessible::Tree)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectTexts(iface->child(i), texts, depth + 1);
+}
+
+QWidget *buildSample(const WidgetFactory &factory, QWidget *window)
+{
+    QWidget *widget = factory.create(window);
+    for (const char *property : factory.stringProperties)
+        widget->setProperty(property, QString(u"Sample "_s + QLatin1String(property)));
+    widget->resize(600, 440);
+    return widget;
+}
 }
 
 class tst_UxAccessibilityEveryWidget : public QObject
@@ -63,6 +88,8 @@ private Q_SLOTS:
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void everyReachableControlHasAName_data();
     void everyReachableControlHasAName();
+    void noSecretInAnyAccessibleText_data() { everyReachableControlHasAName_data(); }
+    void noSecretInAnyAccessibleText();
 };
 
 void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName_data()
@@ -77,11 +104,7 @@ void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName()
     QFETCH(int, index);
     QWidget window;
     window.resize(640, 480);
-    const WidgetFactory &factory = everyWidget[size_t(index)];
-    QWidget *widget = factory.create(&window);
-    for (const char *property : factory.stringProperties)
-        widget->setProperty(property, QString(u"Sample "_s + QLatin1String(property)));
-    widget->resize(600, 440);
+    QWidget *widget = buildSample(everyWidget[size_t(index)], &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -90,6 +113,35 @@ void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName()
     QStringList silent;
     collectSilentControls(iface, QString(), silent);
     QVERIFY2(silent.isEmpty(), qPrintable(u"controls without a name: "_s + silent.join(u", "_s)));
+}
+
+// What is typed into a line edit that hides its text (a password) never shows in an accessible
+// name, description, value or text, of the line edit or of anything around it.
+void tst_UxAccessibilityEveryWidget::noSecretInAnyAccessibleText()
+{
+    QFETCH(int, index);
+    QWidget window;
+    window.resize(640, 480);
+    QWidget *widget = buildSample(everyWidget[size_t(index)], &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString secret = u"h1dden-Secr3t"_s;
+    int hidden = 0;
+    const QList<QLineEdit *> edits = widget->findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits) {
+        if (edit->echoMode() == QLineEdit::Normal)
+            continue;
+        edit->setText(secret);
+        ++hidden;
+    }
+    if (hidden == 0)
+        QSKIP("no line edit that hides its text");
+
+    QStringList texts;
+    collectTexts(QAccessible::queryAccessibleInterface(widget), texts);
+    for (const QString &text : std::as_const(texts))
+        QVERIFY2(!text.contains(secret), qPrintable(u"the secret is readable in: "_s + text));
 }
 
 QTEST_MAIN(tst_UxAccessibilityEveryWidget)
