@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the gallery's accessibility tree over AT-SPI, as a screen reader does, and checks the
 names, roles, states and actions of the library's widgets. Run inside a D-Bus session with the
-AT-SPI bus (atspi-session.sh) and an X display; the argument is the gallery program."""
+AT-SPI bus (atspi-session.sh) and an X display; the arguments are the gallery program and the
+subsystems it was built with (";"-separated): pages of subsystems not built are not visited."""
 import os
 import subprocess
 import sys
@@ -10,6 +11,7 @@ import time
 import pyatspi
 
 GALLERY = sys.argv[1]
+SUBSYSTEMS = set(sys.argv[2].split(";")) if len(sys.argv) > 2 else None
 DEADLINE = 20  # seconds to wait for any one thing to appear
 
 checked = 0
@@ -193,16 +195,21 @@ def main():
         if app is None:
             return 1
         steps = [
-            ("Labels and titles", labels_and_titles),
-            ("Layout helpers", layout_helpers),
-            ("Message bars", message_bars),
-            ("Character selector", character_selector),
-            ("Page dialog: list", lambda a: page_navigation(a, "list", [pyatspi.ROLE_LIST_ITEM], "General", "Network")),
-            ("Page dialog: tree", lambda a: page_navigation(a, "tree", [pyatspi.ROLE_TREE_ITEM, pyatspi.ROLE_TABLE_CELL],
-                                                            "Files", "Network")),
-            ("Page dialog: tabs", lambda a: page_navigation(a, "tabs", [pyatspi.ROLE_PAGE_TAB], "Appearance", "General")),
+            ("display", "Labels and titles", labels_and_titles),
+            ("layout", "Layout helpers", layout_helpers),
+            ("messages", "Message bars", message_bars),
+            ("charselect", "Character selector", character_selector),
+            ("pages", "Page dialog: list",
+             lambda a: page_navigation(a, "list", [pyatspi.ROLE_LIST_ITEM], "General", "Network")),
+            ("pages", "Page dialog: tree",
+             lambda a: page_navigation(a, "tree", [pyatspi.ROLE_TREE_ITEM, pyatspi.ROLE_TABLE_CELL], "Files", "Network")),
+            ("pages", "Page dialog: tabs",
+             lambda a: page_navigation(a, "tabs", [pyatspi.ROLE_PAGE_TAB], "Appearance", "General")),
         ]
-        for title, step in steps:
+        for subsystem, title, step in steps:
+            if SUBSYSTEMS is not None and subsystem not in SUBSYSTEMS:
+                print("skipped (subsystem %s not built): %s" % (subsystem, title))
+                continue
             if open_page(app, title):
                 step(app)
     finally:
@@ -212,6 +219,8 @@ def main():
         except subprocess.TimeoutExpired:
             gallery.kill()
     print("%d accessible names and states checked over AT-SPI, %d failed" % (checked, len(failures)))
+    if checked == 0 and not failures:
+        print("nothing to check in this build")
     return 1 if failures else 0
 
 

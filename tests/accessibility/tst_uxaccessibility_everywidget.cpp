@@ -95,6 +95,8 @@ private Q_SLOTS:
 void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName_data()
 {
     QTest::addColumn<int>("index");
+    if (everyWidget.empty())
+        QSKIP("no widgets in this build");
     for (size_t i = 0; i < everyWidget.size(); ++i)
         QTest::newRow(everyWidget[i].className) << int(i);
 }

@@ -34,6 +34,8 @@ def read():
         lines.append(line)
         if "libtandrildesigner.so" in line and "loaded library" in line:
             loaded.set()
+            if not expected:
+                done.set()
         match = re.search(r"orl\.tandril\.designer: created (\w+)", line)
         if match:
             created.add(match.group(1))
