@@ -29,7 +29,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build RESULT_VARIAB
 if(rc)
     message(FATAL_ERROR "build of the uic consumer failed")
 endif()
-execute_process(COMMAND ${WORK_DIR}/build/uicconsumer RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# Run without the build tree's library on the search path: the installed plug-in must find the
+# installed library by itself.
+unset(ENV{LD_LIBRARY_PATH})
+execute_process(COMMAND ${WORK_DIR}/build/uicconsumer ${plugin} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "uic consumer said: ${out}${err}")
 if(rc OR NOT out MATCHES "OK")
     message(FATAL_ERROR "the uic consumer failed: ${rc}")

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPluginLoader>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -35,6 +37,18 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s: child not inside\n", expected.objectName);
                 ++failures;
             }
+        }
+    }
+    // The installed Designer plug-in loads from its folder and finds the installed library.
+    if (argc > 1) {
+        QPluginLoader loader(QString::fromLocal8Bit(argv[1]));
+        auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
+        if (!collection) {
+            std::fprintf(stderr, "installed plug-in: %s\n", qPrintable(loader.errorString()));
+            ++failures;
+        } else if (collection->customWidgets().size() != qsizetype(expectedWidgets.size())) {
+            std::fprintf(stderr, "installed plug-in offers %d widgets\n", int(collection->customWidgets().size()));
+            ++failures;
         }
     }
     std::printf("%d widgets checked\n", int(expectedWidgets.size()));
