@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -32,8 +33,18 @@ void uxNameCharSelectControls(QWidget *selector)
             continue;
         const QString text = QCoreApplication::translate("UxCharSelect", name.text.source, name.text.comment);
         child->setAccessibleName(text);
+        auto *combo = qobject_cast<QComboBox *>(child);
         // An editable combo's line edit is a control of its own.
-        if (auto *combo = qobject_cast<QComboBox *>(child); combo && combo->lineEdit())
+        if (combo && combo->lineEdit())
             combo->lineEdit()->setAccessibleName(text);
+        // On Linux Qt names a combo box by its current item and tells screen readers its label
+        // through a label relation, which needs a buddy label. The row has no room for visible
+        // labels: the label stays hidden and only serves the relation.
+        if (combo) {
+            auto *label = new QLabel(text, selector);
+            label->setObjectName(QLatin1String(name.objectName) + QLatin1String("Label"));
+            label->setBuddy(combo);
+            label->hide();
+        }
     }
 }

@@ -174,6 +174,18 @@ def character_selector(app):
     check(search is not None, "the search line is labelled")
     table = find(app, [pyatspi.ROLE_TABLE], name="Characters")
     check(table is not None, "the character grid is named")
+    labels = set()
+    for node in walk(app):
+        try:
+            if node.getRole() != pyatspi.ROLE_COMBO_BOX:
+                continue
+            for relation in node.getRelationSet():
+                if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets() > 0:
+                    labels.add(relation.getTarget(0).name)
+        except Exception:
+            continue
+    for label in ("Category", "Unicode block", "Font"):
+        check(label in labels, "a combo box is labelled %r (labels seen: %s)" % (label, sorted(labels)))
 
 
 def page_navigation(app, title, roles, current, other):

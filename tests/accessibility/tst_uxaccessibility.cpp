@@ -375,10 +375,14 @@ void tst_UxAccessibility::charSelectControlsAreLabelled()
     QAccessibleInterface *iface = accessible(child);
     // On Linux Qt names a combo box by its current item and tells screen readers its label by a
     // relation; elsewhere the accessible name is the name.
-    if (iface->role() == QAccessible::ComboBox)
+    if (iface->role() == QAccessible::ComboBox) {
         QCOMPARE(child->accessibleName(), name);
-    else
+        const auto labels = iface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.constFirst().first->text(QAccessible::Name), name);
+    } else {
         QCOMPARE(iface->text(QAccessible::Name), name);
+    }
     QVERIFY(!iface->text(QAccessible::Description).isEmpty() || iface->role() != QAccessible::ComboBox);
 }
 #endif
