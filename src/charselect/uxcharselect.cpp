@@ -1,6 +1,7 @@
 #include "uxcharselect.h"
 
 #include "frame/uxlogging.h"
+#include "uxcharselectaccessible.h"
 #include "uxcharselectdata.h"
 #include "uxcharselecttable.h"
 
@@ -304,6 +305,8 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
         detailBrowser->hide();
     detailBrowser->setOpenLinks(false);
     QObject::connect(detailBrowser, &QTextBrowser::anchorClicked, q, [this](const QUrl &url) { linkClicked(url); });
+
+    uxNameCharSelectControls(q);
 
     q->setFocusPolicy(Qt::StrongFocus);
     if (searchLine)

@@ -52,6 +52,15 @@ QVariant UxCharSelectItemModel::data(const QModelIndex &index, int role) const
         if (db->isPrintable(c))
             return QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
         return QVariant();
+    case Qt::AccessibleTextRole: {
+        // Said by screen readers for the cell: the character, then its name.
+        const QString name = db->codePointName(c);
+        if (db->isPrintable(c))
+            return QString(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1) + QLatin1Char(' ') + name);
+        return QString(UxCharSelectData::formatCodePoint(c, 4, QStringLiteral("U+"), 16) + QLatin1Char(' ') + name);
+    }
+    case Qt::AccessibleDescriptionRole:
+        return UxCharSelectData::formatCodePoint(c, 4, QStringLiteral("U+"), 16);
     case Qt::ToolTipRole:
         return QString(db->displayHtml(c, m_font) + QLatin1String("<br />") + db->codePointName(c).toHtmlEscaped()
                        + QLatin1String("<br />") + tr("Unicode code point:") + QLatin1Char(' ')

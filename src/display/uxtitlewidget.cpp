@@ -1,5 +1,7 @@
 #include "uxtitlewidget.h"
 
+#include "frame/uxaccessiblefactory.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -230,6 +232,7 @@ void UxTitleWidget::setText(const QString &text, Qt::Alignment alignment)
     }
     d->textLabel->setText(text);
     d->textLabel->setAlignment(alignment);
+    uxNotifyAccessible(this, QAccessible::NameChanged);
     show();
 }
 
@@ -246,6 +249,7 @@ void UxTitleWidget::setComment(const QString &comment, MessageType type)
     d->messageType = type;
     d->setStyleSheetIfChanged(d->commentLabel, d->commentStyleSheet());
     d->commentLabel->setText(comment);
+    uxNotifyAccessible(this, QAccessible::DescriptionChanged);
     show();
 }
 

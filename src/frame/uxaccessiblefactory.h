@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAccessible>
+#include <QString>
+
 class QAccessibleInterface;
 class QObject;
 
@@ -12,3 +15,10 @@ using UxAccessibleCreator = QAccessibleInterface *(*)(QObject *object);
 // Registers (or replaces) the creator for objects of class className. Call it from a
 // Q_COREAPP_STARTUP_FUNCTION of the subsystem, before any widget of the class exists.
 void uxRegisterAccessibleInterface(const char *className, UxAccessibleCreator create);
+
+// The words a screen reader should say for a label text: rich text loses its markup; with
+// acceleratorMarkers, "&" markers go too ("&&" stays one "&").
+QString uxAccessibleText(const QString &text, bool acceleratorMarkers = false);
+
+// Tells assistive tools that something about object changed (name, description, ...).
+void uxNotifyAccessible(QObject *object, QAccessible::Event event);

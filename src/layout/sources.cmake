@@ -10,3 +10,6 @@ list(APPEND TANDRIL_PUBLIC_HEADERS
 # Splitter collapser, separator and popup frame; multi tab bar and view state serializer.
 include(${CMAKE_CURRENT_LIST_DIR}/popupframe.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/multitabbar.cmake OPTIONAL)
+# What screen readers are told about the layout widgets.
+list(APPEND TANDRIL_SOURCES ${CMAKE_CURRENT_LIST_DIR}/uxcollapsiblegroupboxaccessible.cpp)
+set_property(GLOBAL APPEND PROPERTY TANDRIL_DESIGNER_WIDGETS "UxCollapsibleGroupBox|uxcollapsiblegroupbox.h|1")

@@ -1,5 +1,6 @@
 #include "uxcollapsiblegroupbox.h"
 
+#include <QAccessible>
 #include <QChildEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -139,6 +140,12 @@ void UxCollapsibleGroupBox::setExpanded(bool expanded)
         return;
     d->expanded = expanded;
     Q_EMIT expandedChanged();
+
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent accessibleEvent(this, changed);
+    QAccessible::updateAccessibility(&accessibleEvent);
 
     d->applyChildFocus(expanded);
     if (!expanded) {

@@ -1,5 +1,7 @@
 #include "uxmessagewidget.h"
 
+#include "frame/uxaccessiblefactory.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -310,6 +312,7 @@ void UxMessageWidget::setText(const QString &text)
 {
     Q_D(UxMessageWidget);
     d->textLabel->setText(text);
+    uxNotifyAccessible(this, QAccessible::NameChanged);
     updateGeometry();
 }
 
@@ -369,6 +372,7 @@ void UxMessageWidget::setMessageType(UxMessageWidget::MessageType type)
     Q_D(UxMessageWidget);
     d->messageType = type;
     d->applyTypePalette();
+    uxNotifyAccessible(this, QAccessible::DescriptionChanged);
 }
 
 QIcon UxMessageWidget::icon() const
@@ -514,6 +518,7 @@ bool UxMessageWidget::event(QEvent *event)
     case QEvent::Show:
         if (!d->showingForAnimation)
             d->fixHeightToContent();
+        uxNotifyAccessible(this, QAccessible::Alert);
         break;
     case QEvent::PaletteChange:
         if (!d->applyingPalette)

@@ -29,3 +29,6 @@ list(APPEND TANDRIL_PUBLIC_HEADERS
     ${PROJECT_SOURCE_DIR}/include/uxpagewidget.h
     ${PROJECT_SOURCE_DIR}/include/uxpagedialog.h
     ${PROJECT_SOURCE_DIR}/include/uxassistantdialog.h)
+# What screen readers are told about the page views.
+list(APPEND TANDRIL_SOURCES ${CMAKE_CURRENT_LIST_DIR}/uxpageaccessible.cpp)
+set_property(GLOBAL APPEND PROPERTY TANDRIL_DESIGNER_WIDGETS "UxPageView|uxpageview.h|0" "UxPageWidget|uxpagewidget.h|1")

@@ -59,6 +59,7 @@ void UxPageViewPrivate::init()
     QObject::connect(searchTimer, &QTimer::timeout, q, [this] { runSearch(); });
     q->setFocusProxy(searchField);
     searchField->setPlaceholderText(QCoreApplication::translate("UxPageView", "Search…", "@info:placeholder"));
+    searchField->setAccessibleName(QCoreApplication::translate("UxPageView", "Search pages", "@info:accessible"));
     searchField->setClearButtonEnabled(true);
     searchField->addAction(QIcon::fromTheme(QStringLiteral("search")), QLineEdit::LeadingPosition);
     // Restarted on every change: the search runs once typing pauses.
@@ -120,6 +121,8 @@ void UxPageViewPrivate::rebuildNavigation()
     if (view) {
         view->setSelectionBehavior(QAbstractItemView::SelectItems);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
+        if (view->accessibleName().isEmpty())
+            view->setAccessibleName(QCoreApplication::translate("UxPageView", "Pages", "@info:accessible"));
         if (model)
             view->setModel(model);
     }
