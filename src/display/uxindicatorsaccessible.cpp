@@ -1,6 +1,7 @@
 // Screen-reader interfaces of the indicator widgets, registered when the application starts.
 #include "frame/uxaccessiblefactory.h"
 
+#include "uxanimatedbutton.h"
 #include "uxbusyindicatorwidget.h"
 #include "uxcapacitybar.h"
 #include "uxled.h"
@@ -173,6 +174,37 @@ private:
     QString m_fallbackName;
 };
 
+// A tool button that usually shows only its animation: without a text or tool tip of its own it
+// is still named, so that a screen reader does not announce an anonymous button.
+class AnimatedButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnimatedButtonAccessible(UxAnimatedButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+    UxAnimatedButton *button() const { return static_cast<UxAnimatedButton *>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        if (!widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        if (!button()->text().isEmpty())
+            return button()->text();
+        if (!button()->toolTip().isEmpty())
+            return button()->toolTip();
+        return QCoreApplication::translate("UxAnimatedButton", "Activity", "@info:accessible name");
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            button()->click();
+    }
+};
+
 template<typename Widget>
 Widget *asWidget(QObject *object)
 {
@@ -208,6 +240,10 @@ void registerIndicatorInterfaces()
     uxRegisterAccessibleInterface("UxBusyIndicatorWidget", [](QObject *o) -> QAccessibleInterface * {
         auto *w = asWidget<UxBusyIndicatorWidget>(o);
         return w ? new AnimationAccessible(w, QCoreApplication::translate("UxBusyIndicatorWidget", "Busy", "@info:accessible name")) : nullptr;
+    });
+    uxRegisterAccessibleInterface("UxAnimatedButton", [](QObject *o) -> QAccessibleInterface * {
+        auto *w = asWidget<UxAnimatedButton>(o);
+        return w ? new AnimatedButtonAccessible(w) : nullptr;
     });
     uxRegisterAccessibleInterface("UxPixmapSequenceWidget", [](QObject *o) -> QAccessibleInterface * {
         auto *w = asWidget<UxPixmapSequenceWidget>(o);

@@ -539,7 +539,21 @@ void tst_UxAnimations::accessibility()
     button.setAccessibleName(QStringLiteral("Refresh"));
     iface = QAccessible::queryAccessibleInterface(&button);
     QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Refresh"));
     QVERIFY(iface->actionInterface());
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
+
+    // Without a name of its own the button is named by its text, then its tool tip, then a
+    // generic name: never silent.
+    UxAnimatedButton unnamed;
+    iface = QAccessible::queryAccessibleInterface(&unnamed);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Activity"));
+    unnamed.setToolTip(QStringLiteral("Downloading"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Downloading"));
+    unnamed.setText(QStringLiteral("Sync"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Sync"));
 }
 
 QTEST_MAIN(tst_UxAnimations)
