@@ -1,0 +1,112 @@
+#include "uxtoolbarlabelaction.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QToolBar>
+
+class UxToolBarLabelActionPrivate
+{
+public:
+    QPointer<QAction> buddy;
+    QPointer<QLabel> label;
+};
+
+namespace
+{
+// Every tool bar associated with action.
+QList<QToolBar *> toolBarsOf(const QAction *action)
+{
+    QList<QToolBar *> toolBars;
+    const QList<QObject *> objects = action->associatedObjects();
+    for (QObject *object : objects) {
+        if (auto *toolBar = qobject_cast<QToolBar *>(object))
+            toolBars.append(toolBar);
+    }
+    return toolBars;
+}
+}
+
+UxToolBarLabelAction::UxToolBarLabelAction(const QString &text, QObject *parent)
+    : UxToolBarLabelAction(nullptr, text, parent)
+{
+}
+
+UxToolBarLabelAction::UxToolBarLabelAction(QAction *buddy, const QString &text, QObject *parent)
+    : QWidgetAction(parent)
+    , d_ptr(new UxToolBarLabelActionPrivate)
+{
+    setBuddy(buddy);
+    setText(text);
+    d_ptr->label = nullptr;
+}
+
+UxToolBarLabelAction::~UxToolBarLabelAction() = default;
+
+void UxToolBarLabelAction::setBuddy(QAction *buddy)
+{
+    Q_D(UxToolBarLabelAction);
+    d->buddy = buddy;
+
+    QList<QLabel *> labels;
+    const QList<QToolBar *> ownToolBars = toolBarsOf(this);
+    for (QToolBar *toolBar : ownToolBars) {
+        if (auto *label = qobject_cast<QLabel *>(toolBar->widgetForAction(this)))
+            labels.append(label);
+    }
+    if (!buddy)
+        return;
+    const QList<QToolBar *> buddyToolBars = toolBarsOf(buddy);
+    if (buddyToolBars.isEmpty())
+        return;
+    QWidget *buddyWidget = buddyToolBars.constFirst()->widgetForAction(buddy);
+    for (QLabel *label : std::as_const(labels))
+        label->setBuddy(buddyWidget);
+}
+
+QAction *UxToolBarLabelAction::buddy() const
+{
+    Q_D(const UxToolBarLabelAction);
+    return d->buddy.data();
+}
+
+bool UxToolBarLabelAction::event(QEvent *event)
+{
+    Q_D(UxToolBarLabelAction);
+    if (event->type() == QEvent::ActionChanged && d->label && d->label->text() != text()) {
+        Q_EMIT textChanged(text());
+        if (d->label)
+            d->label->setText(text());
+    }
+    return QWidgetAction::event(event);
+}
+
+bool UxToolBarLabelAction::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_D(UxToolBarLabelAction);
+    if (d->label && d->buddy && watched == d->label && event->type() == QEvent::PolishRequest) {
+        const QList<QToolBar *> buddyToolBars = toolBarsOf(d->buddy);
+        for (QToolBar *toolBar : buddyToolBars)
+            d->label->setBuddy(toolBar->widgetForAction(d->buddy));
+    }
+    return QWidgetAction::eventFilter(watched, event);
+}
+
+QWidget *UxToolBarLabelAction::createWidget(QWidget *parent)
+{
+    Q_D(UxToolBarLabelAction);
+    auto *toolBar = qobject_cast<QToolBar *>(parent);
+    if (!toolBar)
+        return QWidgetAction::createWidget(parent);
+    if (!d->label) {
+        d->label = new QLabel(toolBar);
+        d->label->setBackgroundRole(QPalette::Button);
+        d->label->setAlignment((QApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft)
+                               | Qt::AlignVCenter);
+        d->label->adjustSize();
+        d->label->setText(text());
+        d->label->installEventFilter(this);
+    }
+    return d->label;
+}
