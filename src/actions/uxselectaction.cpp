@@ -299,6 +299,18 @@ void UxSelectAction::insertAction(QAction *before, QAction *action)
     if (!action)
         return;
     action->setActionGroup(d->actionGroup);
+    // The group keeps its actions in the order they joined; an action inserted before another
+    // must take that place there as well, or indexes would no longer match the rows of the menu
+    // and the combo boxes. The actions from before on rejoin behind it.
+    const QList<QAction *> grouped = d->actionGroup->actions();
+    const qsizetype beforeIndex = before ? grouped.indexOf(before) : -1;
+    if (beforeIndex >= 0) {
+        const QList<QAction *> moved = grouped.mid(beforeIndex, grouped.size() - 1 - beforeIndex);
+        for (QAction *each : moved)
+            d->actionGroup->removeAction(each);
+        for (QAction *each : moved)
+            each->setActionGroup(d->actionGroup);
+    }
     setEnabled(true);
     for (QToolButton *button : std::as_const(d->buttons)) {
         button->setEnabled(true);
@@ -494,6 +506,8 @@ QWidget *UxSelectAction::createWidget(QWidget *parent)
         combo->setMaximumWidth(d->comboWidth);
     combo->setEditable(d->edit);
     d->copyHelpTexts(combo);
+    // Listed first: the event filter only serves combo boxes of the list.
+    d->comboBoxes.append(combo);
     const QList<QAction *> all = d->actionGroup->actions();
     for (QAction *each : all)
         combo->addAction(each);
@@ -502,7 +516,6 @@ QWidget *UxSelectAction::createWidget(QWidget *parent)
     connect(combo, &QObject::destroyed, this, [d, combo] { d->comboBoxDeleted(combo); });
     connect(combo, &QComboBox::currentIndexChanged, this,
             [d, combo](int index) { d->comboBoxCurrentIndexChanged(combo, index); });
-    d->comboBoxes.append(combo);
     return combo;
 }
 
