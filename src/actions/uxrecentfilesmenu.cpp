@@ -66,7 +66,9 @@ void UxRecentFilesMenuPrivate::init()
     noEntriesAction->setEnabled(false);
     clearAction = std::make_unique<QAction>(QIcon::fromTheme(QStringLiteral("edit-clear-history")),
                                             UxRecentFilesMenu::tr("Clear List"));
-    QObject::connect(clearAction.get(), &QAction::triggered, q, &UxRecentFilesMenu::clearRecentFiles);
+    // The menu cuts every connection from an action to itself when the action leaves it (on each
+    // rebuild), so the actions' connections are made with the action as context instead.
+    QObject::connect(clearAction.get(), &QAction::triggered, clearAction.get(), [q] { q->clearRecentFiles(); });
 
     readFromSettings();
 }
@@ -100,7 +102,8 @@ void UxRecentFilesMenuPrivate::addEntry(const QUrl &url, const QString &displayN
     entry->url = url;
     entry->displayName = displayName;
     entry->action = std::make_unique<QAction>(titleFor(*entry));
-    QObject::connect(entry->action.get(), &QAction::triggered, q, [q, url] { Q_EMIT q->urlTriggered(url); });
+    QObject::connect(entry->action.get(), &QAction::triggered, entry->action.get(),
+                     [q, url] { Q_EMIT q->urlTriggered(url); });
     if (atFront)
         entries.insert(entries.begin(), std::move(entry));
     else
@@ -144,9 +147,9 @@ void UxRecentFilesMenuPrivate::readFromSettings()
     entries.clear();
     settings->beginGroup(group);
     // The stored size is only an upper bound: the file may be old, edited or hostile, so at most
-    // maximumItems valid, distinct entries are taken and nothing is sized from the number.
-    const int size = settings->beginReadArray(QStringLiteral("files"));
-    for (int i = 0; i < size && int(entries.size()) < maximumItems; ++i) {
+    // the first maximumItems elements are read and nothing is sized from the number.
+    const int size = qMin(settings->beginReadArray(QStringLiteral("files")), maximumItems);
+    for (int i = 0; i < size; ++i) {
         settings->setArrayIndex(i);
         const QUrl url = settings->value(QStringLiteral("url")).toUrl();
         if (url.isEmpty() || !url.isValid())
