@@ -29,6 +29,16 @@ QString formText(const char *text)
     return QCoreApplication::translate(formContext, text);
 }
 
+// QFontDatabase::font() for a family the database knows; QFontDatabase::font() crashes on a name
+// with a foundry the database does not have ("Family [Unknown]"), so other names get a plain font
+// of the family part.
+QFont databaseFont(const QString &family, const QString &style, int pointSize)
+{
+    if (!QFontDatabase::styles(family).isEmpty())
+        return QFontDatabase::font(family, style, pointSize);
+    return QFont(splitFamilyAndFoundry(family).first, pointSize);
+}
+
 // Point size of a font, also for fonts given in pixels.
 qreal pointSizeOf(const QFont &font)
 {
@@ -465,7 +475,7 @@ QString UxFontChooserPrivate::currentRawStyle() const
 
 QFont UxFontChooserPrivate::makeFont(const QString &family, const QString &style, qreal size) const
 {
-    QFont font = QFontDatabase::font(family, style, qMax(1, int(size)));
+    QFont font = databaseFont(family, style, qMax(1, int(size)));
     if (QFontDatabase::isSmoothlyScalable(family, style) && font.pointSize() == std::floor(size) && size > 0)
         font.setPointSizeF(size);
     return font;
@@ -534,7 +544,7 @@ void UxFontChooserPrivate::familyChanged(const QString &text)
     styleKeyMap.clear();
     QStringList shown;
     for (const QString &style : std::as_const(styles)) {
-        const QFont testFont = QFontDatabase::font(family, style, 10);
+        const QFont testFont = databaseFont(family, style, 10);
         if (QFontDatabase::styleString(testFont) != style)
             continue;
         const QString styleText = UxFontChooser::tr("%1", "@item Font style").arg(style);
