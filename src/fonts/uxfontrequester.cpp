@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 class UxFontRequesterPrivate
 {
@@ -46,7 +47,10 @@ void UxFontRequesterPrivate::init()
     label->setObjectName(QStringLiteral("sampleLabel"));
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     layout->addWidget(label, 1);
-    button = new QPushButton(QIcon::fromTheme(QStringLiteral("document-edit")), QString(), q);
+    // Without that theme icon the text-less button would be blank: the style's icon stands in.
+    const QIcon icon = QIcon::fromTheme(QStringLiteral("document-edit"),
+                                        q->style()->standardIcon(QStyle::SP_FileDialogDetailedView, nullptr, q));
+    button = new QPushButton(icon, QString(), q);
     button->setObjectName(QStringLiteral("chooseButton"));
     // The button shows no text: a screen reader reads its tool tip as its name.
     button->setAccessibleName(UxFontRequester::tr("Choose font…", "@info:tooltip"));
