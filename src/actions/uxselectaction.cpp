@@ -302,9 +302,9 @@ void UxSelectAction::insertAction(QAction *before, QAction *action)
     // The group keeps its actions in the order they joined; an action inserted before another
     // must take that place there as well, or indexes would no longer match the rows of the menu
     // and the combo boxes. The actions from before on rejoin behind it.
-    const QList<QAction *> grouped = d->actionGroup->actions();
-    const qsizetype beforeIndex = before ? grouped.indexOf(before) : -1;
-    if (beforeIndex >= 0) {
+    const QList<QAction *> grouped = before ? d->actionGroup->actions() : QList<QAction *>();
+    const qsizetype beforeIndex = grouped.indexOf(before);
+    if (before && beforeIndex >= 0) {
         const QList<QAction *> moved = grouped.mid(beforeIndex, grouped.size() - 1 - beforeIndex);
         for (QAction *each : moved)
             d->actionGroup->removeAction(each);
