@@ -41,6 +41,7 @@ public:
         /// Shows a check box per column; a column is enabled only while its box is checked.
         DifferenceBoxes = 0x04,
     };
+    /// A combination of DisplayFlag values.
     Q_DECLARE_FLAGS(DisplayFlags, DisplayFlag)
     Q_FLAG(DisplayFlags)
 
@@ -50,6 +51,7 @@ public:
         StyleDiff = 0x02, ///< the style box is checked
         SizeDiff = 0x04, ///< the size box is checked
     };
+    /// A combination of FontDiff values.
     Q_DECLARE_FLAGS(FontDiffFlags, FontDiff)
     Q_FLAG(FontDiffFlags)
 

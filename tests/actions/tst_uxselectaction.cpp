@@ -54,6 +54,17 @@ struct ToolBarFixture
     QToolBar *toolBar = nullptr;
 };
 
+QStringList sortedSmooth()
+{
+    QStringList families;
+    for (const QString &family : QFontDatabase::families()) {
+        if (QFontDatabase::isSmoothlyScalable(family))
+            families.append(family);
+    }
+    families.sort(Qt::CaseSensitive);
+    return families;
+}
+
 QStringList comboTexts(const QComboBox *combo)
 {
     QStringList texts;
@@ -68,6 +79,7 @@ class tst_UxSelectAction : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -103,7 +115,19 @@ private Q_SLOTS:
     void fontSizeActionRefusesSizesBelowOne();
     void fontSizeActionReportsSizeBeforeSelectSignals();
     void fontSizeActionSurvivesNonNumericItems();
+
+private:
+    QString m_bitmapFamily;
 };
+
+void tst_UxSelectAction::initTestCase()
+{
+    // A bitmap family (fixed pitch, not smoothly scalable) beside the scalable ones.
+    const int id = QFontDatabase::addApplicationFont(u"/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz"_s);
+    QVERIFY2(id >= 0, "the X11 misc bitmap fonts (package xfonts-base) are needed");
+    m_bitmapFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+    QVERIFY(!m_bitmapFamily.isEmpty());
+}
 
 void tst_UxSelectAction::init()
 {
@@ -622,6 +646,19 @@ void tst_UxSelectAction::fontActionFiltersFamilies()
     QVERIFY(fontCombo);
     QCOMPARE(fontCombo->fontFilters(), QFontComboBox::MonospacedFonts);
     QVERIFY(fontCombo->minimumWidth() >= fontCombo->sizeHint().width());
+
+    QVERIFY(monospaced.items().contains(m_bitmapFamily));
+
+    // Smoothly scalable families only, in the list and in the font combo boxes.
+    UxFontAction smooth(4, nullptr);
+    QVERIFY(!smooth.items().contains(m_bitmapFamily));
+    QCOMPARE(smooth.items(), sortedSmooth());
+    toolBar.addAction(&smooth);
+    QCOMPARE(qobject_cast<QFontComboBox *>(toolBar.widgetForAction(&smooth))->fontFilters(), QFontComboBox::ScalableFonts);
+    UxFontAction both(5, nullptr);
+    QVERIFY(!both.items().contains(m_bitmapFamily));
+    for (const QString &family : both.items())
+        QVERIFY(QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family));
 
     // The scalable criterion alone does not filter.
     UxFontAction scalable(2, nullptr);
