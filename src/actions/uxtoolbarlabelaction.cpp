@@ -9,8 +9,12 @@
 class UxToolBarLabelActionPrivate
 {
 public:
+    // The label may still send events while it is being destroyed, when it is a QWidget but no
+    // longer a QLabel: it is held as a widget and cast where the label's interface is needed.
+    QLabel *labelWidget() const { return qobject_cast<QLabel *>(label.data()); }
+
     QPointer<QAction> buddy;
-    QPointer<QLabel> label;
+    QPointer<QWidget> label;
 };
 
 namespace
@@ -74,10 +78,12 @@ QAction *UxToolBarLabelAction::buddy() const
 bool UxToolBarLabelAction::event(QEvent *event)
 {
     Q_D(UxToolBarLabelAction);
-    if (event->type() == QEvent::ActionChanged && d->label && d->label->text() != text()) {
+    QLabel *label = d->labelWidget();
+    if (event->type() == QEvent::ActionChanged && label && label->text() != text()) {
+        QPointer<QLabel> guard(label);
         Q_EMIT textChanged(text());
-        if (d->label)
-            d->label->setText(text());
+        if (guard)
+            guard->setText(text());
     }
     return QWidgetAction::event(event);
 }
@@ -85,10 +91,12 @@ bool UxToolBarLabelAction::event(QEvent *event)
 bool UxToolBarLabelAction::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(UxToolBarLabelAction);
-    if (d->label && d->buddy && watched == d->label && event->type() == QEvent::PolishRequest) {
-        const QList<QToolBar *> buddyToolBars = toolBarsOf(d->buddy);
-        for (QToolBar *toolBar : buddyToolBars)
-            d->label->setBuddy(toolBar->widgetForAction(d->buddy));
+    if (d->label && d->buddy && watched == d->label.data() && event->type() == QEvent::PolishRequest) {
+        if (QLabel *label = d->labelWidget()) {
+            const QList<QToolBar *> buddyToolBars = toolBarsOf(d->buddy);
+            for (QToolBar *toolBar : buddyToolBars)
+                label->setBuddy(toolBar->widgetForAction(d->buddy));
+        }
     }
     return QWidgetAction::eventFilter(watched, event);
 }
@@ -100,13 +108,14 @@ QWidget *UxToolBarLabelAction::createWidget(QWidget *parent)
     if (!toolBar)
         return QWidgetAction::createWidget(parent);
     if (!d->label) {
-        d->label = new QLabel(toolBar);
-        d->label->setBackgroundRole(QPalette::Button);
-        d->label->setAlignment((QApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft)
-                               | Qt::AlignVCenter);
-        d->label->adjustSize();
-        d->label->setText(text());
-        d->label->installEventFilter(this);
+        auto *label = new QLabel(toolBar);
+        label->setBackgroundRole(QPalette::Button);
+        label->setAlignment((QApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft)
+                            | Qt::AlignVCenter);
+        label->adjustSize();
+        label->setText(text());
+        label->installEventFilter(this);
+        d->label = label;
     }
-    return d->label;
+    return d->label.data();
 }
