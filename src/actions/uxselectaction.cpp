@@ -596,7 +596,8 @@ bool UxSelectAction::eventFilter(QObject *watched, QEvent *event)
     }
 
     if (auto *model = qobject_cast<QStandardItemModel *>(combo->model())) {
-        if (QStandardItem *item = model->item(row))
+        QStandardItem *item = model->item(row);
+        if (item && item->isEnabled() != action->isEnabled())
             item->setEnabled(action->isEnabled());
     }
     combo->setCurrentIndex(current);
