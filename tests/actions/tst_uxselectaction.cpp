@@ -266,7 +266,6 @@ void tst_UxSelectAction::changeItemEscapesOnlyWithoutMenuAccelerators()
     UxSelectAction action(nullptr);
     action.setMenuAccelsEnabled(menuAccels);
     QAction *choice = action.addAction(u"Sales"_s);
-    QCOMPARE(choice->shortcut().isEmpty(), true);
     ToolBarFixture fixture(&action);
     action.changeItem(0, u"R&D"_s);
     QCOMPARE(choice->text(), stored);

@@ -304,7 +304,13 @@ void tst_UxFontChooser::constructionFlags()
     QCOMPARE(sample->textCursor().position(), 0);
     QVERIFY(!sample->acceptRichText());
     QCOMPARE(chooser->sizeHint(), chooser->minimumSizeHint());
-    QCOMPARE(QApplication::focusWidget(), window.isActiveWindow() ? parts.size : QApplication::focusWidget());
+    // The size list starts with the focus, unless a difference box keeps it disabled.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (boxesVisible)
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != parts.size);
+    else
+        QTRY_COMPARE(QApplication::focusWidget(), parts.size);
 
     const QStringList families = parts.texts(parts.family);
     if (flags.testFlag(UxFontChooser::OnlyFixedFonts)) {
