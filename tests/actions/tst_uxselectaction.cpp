@@ -402,10 +402,35 @@ void tst_UxSelectAction::comboFollowsInsertedChangedAndRemovedChoices()
     QCOMPARE(combo->currentIndex(), -1);
     delete c;
 
+    // A choice from the middle of a longer list, before and after the current one. Replaced
+    // choices are deleted later.
+    QPointer<QAction> replaced(b);
+    action.setItems({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    action.setCurrentItem(2);
+    QAction *second = action.removeAction(action.action(1));
+    QCOMPARE(comboTexts(combo), QStringList({u"1"_s, u"3"_s, u"4"_s, u"5"_s}));
+    QCOMPARE(combo->currentIndex(), 1);
+    QAction *fourth = action.removeAction(action.action(2));
+    QCOMPARE(comboTexts(combo), QStringList({u"1"_s, u"3"_s, u"5"_s}));
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(combo->currentText(), u"3"_s);
+    delete second;
+    delete fourth;
+
+    QTRY_VERIFY(!replaced);
+
+    // Removing every choice deletes none of them.
+    QList<QPointer<QAction>> remaining;
+    for (QAction *each : action.actions())
+        remaining.append(each);
     action.removeAllActions();
     QCOMPARE(combo->count(), 0);
-    QVERIFY(b); // removed, not deleted
-    delete b;
+    QVERIFY(!action.isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QAction> &each : std::as_const(remaining)) {
+        QVERIFY(each);
+        delete each.data();
+    }
 }
 
 void tst_UxSelectAction::editableComboTurnsTypedTextIntoChoice()
