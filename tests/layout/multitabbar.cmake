@@ -1,0 +1,1 @@
+tandril_add_test(tst_uxmultitabbar SOURCES tst_uxmultitabbar.cpp)
