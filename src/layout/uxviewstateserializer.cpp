@@ -241,10 +241,9 @@ void UxViewStateSerializer::restoreCurrentItem(const QString &indexKey)
     d->waitingCurrentKey = indexKey;
     const QModelIndex index = indexFromKey(d->selectionModel->model(), indexKey);
     if (index.isValid()) {
-        if (d->treeView)
-            d->treeView->setCurrentIndex(index);
-        else
-            d->selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        // Through the selection model for every kind of view: a view's own setCurrentIndex()
+        // would replace the selection restored a moment ago by the current item.
+        d->selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         d->waitingCurrentKey.clear();
     }
     if (d->hasPendingWork())
