@@ -1,0 +1,1 @@
+tandril_add_test(tst_uxtwofingergestures SOURCES tst_uxtwofingergestures.cpp)
