@@ -1,1 +1,2 @@
 tandril_add_test(tst_uxtwofingergestures SOURCES tst_uxtwofingergestures.cpp)
+tandril_add_test(tst_uxpixmapregionselector SOURCES tst_uxpixmapregionselector.cpp)
