@@ -218,8 +218,14 @@ void UxMimeTypeChooserPrivate::slotCurrentChanged(const QModelIndex &index)
 
 void UxMimeTypeChooserPrivate::slotFilterChanged(const QString &text)
 {
-    proxyModel->setFilterRegularExpression(
-        QRegularExpression(text, QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption));
+    const QRegularExpression::PatternOptions options =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+    QRegularExpression expression(text, options);
+    // Text that is no valid expression yet ("\", "[a" while typing) is looked for as it is:
+    // an invalid expression would match nothing and warn once per row.
+    if (!expression.isValid())
+        expression = QRegularExpression(QRegularExpression::escape(text), options);
+    proxyModel->setFilterRegularExpression(expression);
 }
 
 QList<QPair<QString, QString>> UxMimeTypeChooserPrivate::checkedTypes() const
