@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRubberBand>
 #include <QTransform>
 #include <cmath>
@@ -376,9 +377,10 @@ bool UxPixmapRegionSelectorWidget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton) {
-            QMenu *popup = createPopupMenu();
+            // The menu runs its own event loop, in which the widget (and the menu with it) may go.
+            QPointer<QMenu> popup = createPopupMenu();
             popup->exec(mouse->globalPosition().toPoint());
-            delete popup;
+            delete popup.data();
             return true;
         }
         const QPoint p = mouse->position().toPoint();
