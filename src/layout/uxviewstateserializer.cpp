@@ -306,7 +306,16 @@ void UxViewStateSerializer::restoreScrollState(int vertical, int horizontal)
 void UxViewStateSerializer::restoreState()
 {
     Q_D(UxViewStateSerializer);
-    QTimer::singleShot(60000, Qt::CoarseTimer, this, &QObject::deleteLater);
+    // A child timer rather than a bare single shot, so that a second call restarts it.
+    auto *timeout = findChild<QTimer *>(QStringLiteral("restoreTimeout"), Qt::FindDirectChildrenOnly);
+    if (!timeout) {
+        timeout = new QTimer(this);
+        timeout->setObjectName(QStringLiteral("restoreTimeout"));
+        timeout->setSingleShot(true);
+        timeout->setTimerType(Qt::CoarseTimer);
+        connect(timeout, &QTimer::timeout, this, &QObject::deleteLater);
+    }
+    timeout->start(60000);
     d->restoreAll();
     if (d->hasPendingWork())
         d->waitForRows();

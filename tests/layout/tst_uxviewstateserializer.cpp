@@ -133,6 +133,7 @@ private Q_SLOTS:
     void stopsWaitingWhenAWatchedObjectIsDeleted_data();
     void stopsWaitingWhenAWatchedObjectIsDeleted();
     void emptyAndUnresolvableKeys();
+    void unresolvedRestoreEndsWhenItsTimeIsUp();
     void maintainerSavesBeforeAndRestoresAfterReset();
     void maintainerFollowsOnlyTheLastSetter_data();
     void maintainerFollowsOnlyTheLastSetter();
@@ -417,6 +418,26 @@ void tst_UxViewStateSerializer::emptyAndUnresolvableKeys()
     QVERIFY(guard);
     QCOMPARE(StateOf(f.view.get()).current, QStringLiteral("Folder 7/Item 0"));
     delete guard.data();
+}
+
+void tst_UxViewStateSerializer::unresolvedRestoreEndsWhenItsTimeIsUp()
+{
+    ViewFixture f(QStringLiteral("list"), false, 1);
+    auto *restorer = new PathSerializer;
+    QPointer<PathSerializer> guard(restorer);
+    restorer->setView(f.view.get());
+    restorer->restoreFrom({QStringLiteral("Row 99")}, {}, QString(), -1, -1);
+    auto *timeout = restorer->findChild<QTimer *>(QStringLiteral("restoreTimeout"));
+    QVERIFY(timeout);
+    QVERIFY(timeout->isActive());
+    QVERIFY(timeout->isSingleShot());
+    QCOMPARE(timeout->interval(), 60000);
+    appendFlatRows(&f.model, 0, 5, 1);
+    QCoreApplication::processEvents();
+    QVERIFY(guard);
+    // Not a minute in a test: the same timer, run short.
+    timeout->start(1);
+    QTRY_VERIFY(guard.isNull());
 }
 
 void tst_UxViewStateSerializer::maintainerSavesBeforeAndRestoresAfterReset()
