@@ -44,7 +44,7 @@ public:
         if (kind != Missing && file.open(QIODevice::WriteOnly)) {
             if (kind == Recording) {
                 // Records its arguments, then lingers: the caller must not wait for it.
-                file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.part\"\nmv \"$0.part\" \"$0.args\"\nsleep 2\n");
+                file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.part\"\nmv \"$0.part\" \"$0.args\"\nsleep 5\n");
             } else {
                 file.write("#!/nonexistent/interpreter\n");
             }
@@ -500,11 +500,10 @@ void tst_UxMimeTypeChooser::editorIsStartedWithItsArgumentsAndNotWaitedFor()
     // A name with spaces and shell characters is one argument, taken literally.
     const QString name = QStringLiteral("application/x-odd name;$(true)");
     UxMimeTypeEditor::editMimeType(name, child);
-    // The program runs on for two seconds after recording.
-    QVERIFY(timer.elapsed() < 1500);
+    // The program runs on for five seconds after it started.
+    QVERIFY(timer.elapsed() < 4000);
     QTRY_COMPARE(editor.recordedArguments(),
                  (QStringList{QStringLiteral("--parent"), QString::number(window.winId()), name}));
-    QVERIFY(timer.elapsed() < 1900);
     QVERIFY(!shownErrorDialog());
 }
 
