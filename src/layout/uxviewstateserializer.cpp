@@ -26,6 +26,8 @@ public:
     void stopWaiting();
     void restoreAll();
     void applyScrollState();
+    // After a new view or selection model: wait on its model instead of the old one.
+    void rewait();
 
     UxViewStateSerializer *const q_ptr;
     // Guarded: a view may be deleted while the model it showed goes on inserting rows.
@@ -136,6 +138,19 @@ void UxViewStateSerializerPrivate::restoreAll()
     q->restoreScrollState(verticalScroll, horizontalScroll);
 }
 
+void UxViewStateSerializerPrivate::rewait()
+{
+    if (!rowsInsertedConnection)
+        return;
+    QObject::disconnect(rowsInsertedConnection);
+    rowsInsertedConnection = {};
+    for (const QMetaObject::Connection &connection : std::as_const(watchConnections))
+        QObject::disconnect(connection);
+    watchConnections.clear();
+    if (hasPendingWork())
+        waitForRows();
+}
+
 void UxViewStateSerializerPrivate::applyScrollState()
 {
     if (!scrollArea)
@@ -173,6 +188,7 @@ void UxViewStateSerializer::setView(QAbstractItemView *view)
     d->hadView = d->view;
     d->hadSelectionModel = d->selectionModel;
     d->hadTreeView = d->treeView;
+    d->rewait();
 }
 
 QAbstractItemView *UxViewStateSerializer::view() const
@@ -186,6 +202,7 @@ void UxViewStateSerializer::setSelectionModel(QItemSelectionModel *selectionMode
     Q_D(UxViewStateSerializer);
     d->selectionModel = selectionModel;
     d->hadSelectionModel = selectionModel;
+    d->rewait();
 }
 
 QItemSelectionModel *UxViewStateSerializer::selectionModel() const
