@@ -280,12 +280,13 @@ void tst_UxMultiTabBar::removingFromTheOwnClickHandlerIsSafe()
     connect(tab, &UxMultiTabBarButton::clicked, w.bar, &UxMultiTabBar::removeTab);
     connect(button, &UxMultiTabBarButton::clicked, w.bar, &UxMultiTabBar::removeButton);
 
-    QTest::mouseClick(tab, Qt::LeftButton, {}, tab->rect().center());
+    // Through the window, as the window system delivers it, not straight to the tab.
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, tab->mapTo(&w.window, tab->rect().center()));
     QVERIFY(!w.bar->tab(1));
     QVERIFY(w.bar->tab(2));
     QTRY_VERIFY(tab.isNull());
 
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, button->mapTo(&w.window, button->rect().center()));
     QVERIFY(!w.bar->button(5));
     QTRY_VERIFY(button.isNull());
     QVERIFY(separatorOf(w.bar)->isHidden());
