@@ -1,0 +1,1 @@
+tandril_add_benchmark(multitabbar SOURCES bench_multitabbar.cpp)
