@@ -93,14 +93,9 @@ int UxDateTablePrivate::weekdayOfColumn(int column) const
 
 bool UxDateTablePrivate::isWorkingDay(int weekday) const
 {
-    const QList<Qt::DayOfWeek> days = q_ptr->locale().weekdays();
-    if (days.isEmpty())
-        return false;
-    const int first = days.first();
-    const int last = days.last();
-    if (first <= last)
-        return weekday >= first && weekday <= last;
-    return weekday >= first || weekday <= last; // the working week wraps past Sunday
+    // Qt lists the working days Monday first, so a week that wraps past Sunday (Sunday to
+    // Thursday) does not run from its first to its last entry: ask for the day itself.
+    return q_ptr->locale().weekdays().contains(Qt::DayOfWeek(weekday));
 }
 
 void UxDateTablePrivate::setHoveredPosition(int pos)
