@@ -73,6 +73,11 @@ public:
     /// The custom entries of the date menu (see UxDatePickerPopup::setDateMap).
     QMap<QDate, QString> dateMap() const;
 
+    /// Opens the date menu below (or above) the box, kept on its screen.
+    void showPopup() override;
+    /// The base handling.
+    void hidePopup() override;
+
 public Q_SLOTS:
     /// Shows @p date; emits `dateChanged` unless it is already the date. Not range-checked.
     void setDate(const QDate &date);
@@ -118,10 +123,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     /// Reads the text, warns when needed and reports an edited date as changed.
     void focusOutEvent(QFocusEvent *event) override;
-    /// Opens the date menu below (or above) the box, kept on its screen.
-    void showPopup() override;
-    /// The base handling.
-    void hidePopup() override;
     /// The base handling.
     void mousePressEvent(QMouseEvent *event) override;
     /// One day on or back, inside the range.

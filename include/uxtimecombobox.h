@@ -74,6 +74,11 @@ public:
     /// The times of the list entries, in list order.
     QList<QTime> timeList() const;
 
+    /// The base handling.
+    void showPopup() override;
+    /// The base handling.
+    void hidePopup() override;
+
 public Q_SLOTS:
     /// Shows @p time (snapped with `ForceTime`); emits `timeChanged` unless it is unchanged.
     void setTime(const QTime &time);
@@ -127,10 +132,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     /// Warns about an invalid or out-of-range text when needed.
     void focusOutEvent(QFocusEvent *event) override;
-    /// The base handling.
-    void showPopup() override;
-    /// The base handling.
-    void hidePopup() override;
     /// The base handling.
     void mousePressEvent(QMouseEvent *event) override;
     /// The base handling.
