@@ -151,8 +151,11 @@ void UxDateTimeEditPrivate::selectCalendarOfLocale()
 {
     Q_Q(UxDateTimeEdit);
     const QSignalBlocker blocker(calendarCombo);
-    calendarCombo->setCurrentIndex(
-        calendarCombo->findData(q->locale(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    int index = calendarCombo->findData(q->locale(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // The system locale never equals a locale made from its name: match those by name.
+    if (index < 0)
+        index = calendarCombo->findText(q->locale().name(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    calendarCombo->setCurrentIndex(index);
 }
 
 void UxDateTimeEditPrivate::fillCalendarCombo()
