@@ -140,6 +140,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     /// The base handling.
     void resizeEvent(QResizeEvent *event) override;
+    /// Rebuilds text, format and list when the widget's locale changes.
+    void changeEvent(QEvent *event) override;
 
 private:
     const std::unique_ptr<UxTimeComboBoxPrivate> d_ptr;

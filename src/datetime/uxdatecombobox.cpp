@@ -427,3 +427,14 @@ void UxDateComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);
 }
+
+void UxDateComboBox::changeEvent(QEvent *event)
+{
+    Q_D(UxDateComboBox);
+    QComboBox::changeEvent(event);
+    // Text, format and mask follow the widget's locale.
+    if (event->type() == QEvent::LocaleChange) {
+        d->initDateWidget();
+        d->updateDateWidget();
+    }
+}

@@ -119,7 +119,7 @@ void UxDatePickerPrivate::init(const QDate &date)
     selectWeek->setAccessibleName(tip("Select a week"));
     todayButton = new QToolButton(q);
     todayButton->setObjectName(u"todayButton"_s);
-    todayButton->setIcon(QIcon::fromTheme(u"go-jump-today"_s));
+    todayButton->setIcon(QIcon::fromTheme(u"go-jump-today"_s, q->style()->standardIcon(QStyle::SP_DialogApplyButton)));
     todayButton->setToolTip(tip("Select the current day"));
     todayButton->setAccessibleName(tip("Select the current day"));
 
@@ -127,11 +127,18 @@ void UxDatePickerPrivate::init(const QDate &date)
     line->setValidator(validator);
     line->installEventFilter(q);
 
+    // Without an icon theme the style's arrows stand in.
     const bool rtl = q->layoutDirection() == Qt::RightToLeft;
-    yearForward->setIcon(QIcon::fromTheme(rtl ? u"arrow-left-double"_s : u"arrow-right-double"_s));
-    yearBackward->setIcon(QIcon::fromTheme(rtl ? u"arrow-right-double"_s : u"arrow-left-double"_s));
-    monthForward->setIcon(QIcon::fromTheme(rtl ? u"arrow-left"_s : u"arrow-right"_s));
-    monthBackward->setIcon(QIcon::fromTheme(rtl ? u"arrow-right"_s : u"arrow-left"_s));
+    QStyle *style = q->style();
+    auto icon = [style](const QString &name, QStyle::StandardPixmap fallback) {
+        return QIcon::fromTheme(name, style->standardIcon(fallback));
+    };
+    yearForward->setIcon(icon(rtl ? u"arrow-left-double"_s : u"arrow-right-double"_s,
+                              rtl ? QStyle::SP_MediaSeekBackward : QStyle::SP_MediaSeekForward));
+    yearBackward->setIcon(icon(rtl ? u"arrow-right-double"_s : u"arrow-left-double"_s,
+                               rtl ? QStyle::SP_MediaSeekForward : QStyle::SP_MediaSeekBackward));
+    monthForward->setIcon(icon(rtl ? u"arrow-left"_s : u"arrow-right"_s, rtl ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight));
+    monthBackward->setIcon(icon(rtl ? u"arrow-right"_s : u"arrow-left"_s, rtl ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
 
     QObject::connect(table, &UxDateTable::dateChanged, q, &UxDatePicker::dateChangedSlot);
     QObject::connect(table, &UxDateTable::tableClicked, q, &UxDatePicker::tableClickedSlot);
@@ -455,7 +462,8 @@ void UxDatePicker::setCloseButton(bool enable)
         const QString text = QCoreApplication::translate("UxDatePicker", "Close", "@action:button");
         d->closeButton->setToolTip(text);
         d->closeButton->setAccessibleName(text);
-        d->closeButton->setIcon(QIcon::fromTheme(u"window-close"_s));
+        d->closeButton->setIcon(
+            QIcon::fromTheme(u"window-close"_s, style()->standardIcon(QStyle::SP_TitleBarCloseButton)));
         connect(d->closeButton, &QToolButton::clicked, this, [this] { window()->close(); });
     } else {
         delete d->closeButton;

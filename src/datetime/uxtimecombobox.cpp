@@ -453,3 +453,14 @@ void UxTimeComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);
 }
+
+void UxTimeComboBox::changeEvent(QEvent *event)
+{
+    Q_D(UxTimeComboBox);
+    QComboBox::changeEvent(event);
+    // Text, format and mask follow the widget's locale.
+    if (event->type() == QEvent::LocaleChange) {
+        d->initTimeWidget();
+        d->updateTimeWidget();
+    }
+}

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void timeListWithoutValidTimeIsIgnored();
     void inputMaskFromLocale_data();
     void inputMaskFromLocale();
+    void localeChangeRebuildsText();
     void typedTimes_data();
     void typedTimes();
     void choosingFromListEntersTime();
@@ -601,6 +602,22 @@ void tst_UxDateTimeCombos::inputMaskFromLocale()
     box.lineEdit()->clear();
     QVERIFY(box.isNull());
     QVERIFY(!box.time().isValid());
+}
+
+void tst_UxDateTimeCombos::localeChangeRebuildsText()
+{
+    QLocale::setDefault(QLocale(u"de_DE"_s));
+    UxTimeComboBox time;
+    UxDateComboBox date;
+    time.setTime(QTime(21, 30));
+    QCOMPARE(time.lineEdit()->inputMask().section(u';', 0, 0), u"09\\:99"_s);
+    time.setLocale(QLocale(u"en_US"_s));
+    date.setLocale(QLocale(u"en_US"_s));
+    QCOMPARE(time.lineEdit()->inputMask().section(u';', 0, 0), u"09\\:99\\ xx"_s);
+    QCOMPARE(time.currentText(), u"9:30 PM"_s);
+    QCOMPARE(time.itemText(1), u"12:15 AM"_s);
+    QCOMPARE(date.currentText(), u"5/15/2024"_s);
+    QCOMPARE(date.date(), pinnedToday);
 }
 
 void tst_UxDateTimeCombos::typedTimes_data()
