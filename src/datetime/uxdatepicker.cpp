@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
@@ -51,6 +52,9 @@ public:
     DatePickerValidator *validator = nullptr;
     UxDateTable *table = nullptr;
     QSize maxMonthRect = QSize(-1, -1);
+    int weeksYear = 0;
+    int weeksWeekday = 0;
+    QLocale weeksLocale;
     int fontSize = -1;
 };
 
@@ -181,7 +185,22 @@ void UxDatePickerPrivate::fillWeeksCombo()
     Q_Q(UxDatePicker);
     const QLocale locale = q->locale();
     const QDate current = table->date();
+    auto *model = qobject_cast<QStandardItemModel *>(selectWeek->model());
+    // Stepping through a year keeps the entries; only the dates they carry follow the weekday.
+    if (model && current.year() == weeksYear && locale == weeksLocale && model->rowCount() > 0) {
+        if (current.dayOfWeek() != weeksWeekday) {
+            const int shift = current.dayOfWeek() - weeksWeekday;
+            const QSignalBlocker blocker(model); // the dates are not shown
+            for (int row = 0; row < model->rowCount(); ++row) {
+                QStandardItem *item = model->item(row);
+                item->setData(item->data(Qt::UserRole).toDate().addDays(shift), Qt::UserRole);
+            }
+            weeksWeekday = current.dayOfWeek();
+        }
+        return;
+    }
     selectWeek->clear();
+    QList<QStandardItem *> items;
     const QDate last(current.year(), 12, 31);
     const int lastWeek = last.weekNumber();
     for (QDate day(current.year(), 1, 1); day.isValid() && day <= last; day = day.addDays(7)) {
@@ -190,12 +209,24 @@ void UxDatePickerPrivate::fillWeeksCombo()
         QString text = UxDatePicker::tr("Week %1").arg(locale.toString(week));
         if (weekYear != current.year())
             text += QLatin1Char('*');
+        auto *item = new QStandardItem(text);
         // Choosing a week keeps the weekday of the current date.
-        selectWeek->addItem(text, day.addDays(current.dayOfWeek() - day.dayOfWeek()));
+        item->setData(day.addDays(current.dayOfWeek() - day.dayOfWeek()), Qt::UserRole);
+        items.append(item);
         // The last week is always listed, even when 31 December is fewer than 7 days ahead.
         if (day < last && day.daysTo(last) < 7 && lastWeek != week)
             day = last.addDays(-7);
     }
+    if (model) {
+        model->invisibleRootItem()->appendRows(items);
+    } else {
+        for (QStandardItem *item : std::as_const(items))
+            selectWeek->addItem(item->text(), item->data(Qt::UserRole));
+        qDeleteAll(items);
+    }
+    weeksYear = current.year();
+    weeksWeekday = current.dayOfWeek();
+    weeksLocale = locale;
 }
 
 UxDatePicker::UxDatePicker(QWidget *parent)

@@ -25,11 +25,14 @@ public:
     }
     void addDateEntry(const QString &text, const QDate &date);
     void chosen(const QDate &date);
+    UxDatePicker *picker();
 
     QDate minDate;
     QDate maxDate;
     UxDatePickerPopup *const q_ptr;
+    // Made on first use: most date boxes are built and never opened.
     UxDatePicker *datePicker = nullptr;
+    QDate pickerDate;
     UxDatePickerPopup::Modes modes;
     QMap<QDate, QString> dateMap;
 };
@@ -41,6 +44,21 @@ void UxDatePickerPopupPrivate::chosen(const QDate &date)
     Q_EMIT q->dateChanged(date);
     if (guard)
         q->hide();
+}
+
+UxDatePicker *UxDatePickerPopupPrivate::picker()
+{
+    Q_Q(UxDatePickerPopup);
+    if (datePicker)
+        return datePicker;
+    datePicker = new UxDatePicker(pickerDate, q);
+    datePicker->setObjectName(u"datePicker"_s);
+    datePicker->setCloseButton(false);
+    // Shown only through its menu entry, never as a plain child over the menu.
+    datePicker->hide();
+    QObject::connect(datePicker, &UxDatePicker::dateEntered, q, [this](const QDate &picked) { chosen(picked); });
+    QObject::connect(datePicker, &UxDatePicker::dateSelected, q, [this](const QDate &picked) { chosen(picked); });
+    return datePicker;
 }
 
 void UxDatePickerPopupPrivate::addDateEntry(const QString &text, const QDate &date)
@@ -59,7 +77,7 @@ void UxDatePickerPopupPrivate::buildMenu()
     Q_Q(UxDatePickerPopup);
     q->clear();
     if (modes & UxDatePickerPopup::DatePickerEntry) {
-        q->addAction(new UxDatePickerAction(datePicker, q));
+        q->addAction(new UxDatePickerAction(picker(), q));
         if (modes & (UxDatePickerPopup::NoDateEntry | UxDatePickerPopup::KeywordEntries))
             q->addSeparator();
     }
@@ -101,14 +119,7 @@ UxDatePickerPopup::UxDatePickerPopup(Modes modes, QDate date, QWidget *parent)
 {
     Q_D(UxDatePickerPopup);
     d->modes = modes;
-    d->datePicker = new UxDatePicker(this);
-    d->datePicker->setObjectName(u"datePicker"_s);
-    d->datePicker->setCloseButton(false);
-    // Shown only through its menu entry, never as a plain child over the menu.
-    d->datePicker->hide();
-    connect(d->datePicker, &UxDatePicker::dateEntered, this, [d](const QDate &picked) { d->chosen(picked); });
-    connect(d->datePicker, &UxDatePicker::dateSelected, this, [d](const QDate &picked) { d->chosen(picked); });
-    d->datePicker->setDate(date);
+    d->pickerDate = date.isValid() ? date : UxDateToday::today();
     connect(this, &QMenu::aboutToShow, this, [d] { d->buildMenu(); });
 }
 
@@ -116,14 +127,17 @@ UxDatePickerPopup::~UxDatePickerPopup() = default;
 
 UxDatePicker *UxDatePickerPopup::datePicker() const
 {
-    Q_D(const UxDatePickerPopup);
-    return d->datePicker;
+    return d_ptr->picker();
 }
 
 void UxDatePickerPopup::setDate(QDate date)
 {
     Q_D(UxDatePickerPopup);
-    d->datePicker->setDate(date);
+    if (!date.isValid())
+        return;
+    d->pickerDate = date;
+    if (d->datePicker)
+        d->datePicker->setDate(date);
 }
 
 void UxDatePickerPopup::setModes(Modes modes)

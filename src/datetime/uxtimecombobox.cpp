@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <UxMessageBox>
 #include <algorithm>
 
@@ -26,6 +27,7 @@ public:
     void initTimeWidget();
     void updateTimeWidget();
     void addTimeItem(const QTime &value);
+    void flushItems();
     void enterTime(const QTime &value);
     void warnTime();
 
@@ -41,6 +43,8 @@ public:
     QLocale::FormatType displayFormat = QLocale::ShortFormat;
     int timeListInterval = 15;
     QList<QTime> timeList;
+    // Entries gathered while the list is built, inserted in one go.
+    QList<QStandardItem *> pendingItems;
 };
 
 void UxTimeComboBoxPrivate::makeMask()
@@ -76,7 +80,20 @@ void UxTimeComboBoxPrivate::makeMask()
 
 void UxTimeComboBoxPrivate::addTimeItem(const QTime &value)
 {
-    q_ptr->addItem(formatTime(value), value);
+    auto *item = new QStandardItem(formatTime(value));
+    item->setData(value, Qt::UserRole);
+    pendingItems.append(item);
+}
+
+void UxTimeComboBoxPrivate::flushItems()
+{
+    Q_Q(UxTimeComboBox);
+    // One insertion instead of one per entry: a list at interval 1 has 1441 of them.
+    if (auto *model = qobject_cast<QStandardItemModel *>(q->model()))
+        model->invisibleRootItem()->appendRows(pendingItems);
+    else
+        qDeleteAll(pendingItems);
+    pendingItems.clear();
 }
 
 void UxTimeComboBoxPrivate::initTimeWidget()
@@ -92,6 +109,7 @@ void UxTimeComboBoxPrivate::initTimeWidget()
             if (entry.isValid() && entry >= minTime && entry <= maxTime)
                 addTimeItem(entry);
         }
+        flushItems();
         return;
     }
     // The steps start at the minimum's whole hour; an advance that wraps past midnight ends them.
@@ -109,6 +127,7 @@ void UxTimeComboBoxPrivate::initTimeWidget()
         stepTime = advance(stepTime);
     }
     addTimeItem(maxTime);
+    flushItems();
 }
 
 void UxTimeComboBoxPrivate::updateTimeWidget()
