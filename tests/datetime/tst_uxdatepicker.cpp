@@ -430,6 +430,8 @@ void tst_UxDatePicker::weekListAtYearEdges_data()
     // 2024 starts on a Monday and ends on a Tuesday of week 1 of 2025.
     QTest::newRow("2024") << QDate(2024, 6, 9) << u"Week 1"_s << u"Week 1*"_s << 53;
     QTest::newRow("year 9999") << QDate(9999, 12, 31) << u"Week 53*"_s << u"Week 52"_s << 53;
+    // Year 1 starts on a Monday in the proleptic Gregorian calendar.
+    QTest::newRow("year 1") << QDate(1, 1, 1) << u"Week 1"_s << u"Week 1*"_s << 53;
 }
 
 void tst_UxDatePicker::weekListAtYearEdges()
@@ -471,6 +473,14 @@ void tst_UxDatePicker::navigationButtons()
     QCOMPARE(picker.date(), QDate(2024, 1, 28));
     click("todayButton");
     QCOMPARE(picker.date(), pinnedToday);
+
+    // There is no year 0: one year back from year 1 is 1 BC, still a valid date with its weeks.
+    picker.setDate(QDate(1, 3, 15));
+    click("yearBackward");
+    QCOMPARE(picker.date(), QDate(-1, 3, 15));
+    auto *weeks = picker.findChild<QComboBox *>(u"weekCombo"_s);
+    QVERIFY(weeks->count() >= 52);
+    QVERIFY(weeks->itemData(weeks->currentIndex()).toDate().isValid());
 }
 
 void tst_UxDatePicker::monthMenuKeepsDayInsideMonth()
