@@ -31,6 +31,14 @@ public:
     }
 
     bool isVertical() const { return splitter->orientation() == Qt::Vertical; }
+    // A right-to-left horizontal splitter lays its first child out at the right: the button
+    // then sits, points and opens on the mirrored side.
+    Direction visualDirection() const
+    {
+        if (isVertical() || splitter->layoutDirection() != Qt::RightToLeft)
+            return direction;
+        return direction == CollapseLeft ? CollapseRight : CollapseLeft;
+    }
     void placeButton();
     void fadeByPointer();
     void chooseArrow();
@@ -55,7 +63,7 @@ void UxSplitterCollapserButtonPrivate::placeButton()
     int y = 0;
     if (!isVertical()) {
         y = 30;
-        if (direction == CollapseLeft)
+        if (visualDirection() == CollapseLeft)
             x = collapsed ? 0 : child.right() + handle;
         else
             x = collapsed ? splitter->width() - handle - hint.width() : child.left() - handle - hint.width();
@@ -82,7 +90,7 @@ void UxSplitterCollapserButtonPrivate::fadeByPointer()
 void UxSplitterCollapserButtonPrivate::chooseArrow()
 {
     Q_Q(UxSplitterCollapserButton);
-    q->setArrowType(arrowTable[direction][q->isWidgetCollapsed() ? 1 : 0]);
+    q->setArrowType(arrowTable[visualDirection()][q->isWidgetCollapsed() ? 1 : 0]);
     updateAccessibleName();
 }
 
@@ -229,7 +237,7 @@ void UxSplitterCollapserButton::paintEvent(QPaintEvent *event)
     initStyleOption(&option);
     // The panel's edge towards the splitter handle is pushed outside the button, so that the
     // button looks attached to the handle.
-    switch (d->direction) {
+    switch (d->visualDirection()) {
     case CollapseLeft:
         option.rect.setLeft(-width());
         break;

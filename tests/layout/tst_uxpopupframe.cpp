@@ -64,6 +64,7 @@ private Q_SLOTS:
     void collapserDirectionAndArrow_data();
     void collapserDirectionAndArrow();
     void collapserCollapsesAndPlacesButton();
+    void collapserMirrorsInRightToLeft();
     void restoreBringsBackSavedSizes();
     void childStartingCollapsedGetsItsSizeHint_data();
     void childStartingCollapsedGetsItsSizeHint();
@@ -140,6 +141,26 @@ void tst_UxPopupFrame::collapserCollapsesAndPlacesButton()
     bottom->collapse();
     QCOMPARE(v.child(1)->height(), 0);
     QCOMPARE(bottom->pos(), QPoint(30, v.splitter.height() - v.splitter.handleWidth() - bottom->sizeHint().height()));
+}
+
+void tst_UxPopupFrame::collapserMirrorsInRightToLeft()
+{
+    SplitterFixture f(Qt::Horizontal);
+    f.splitter.setLayoutDirection(Qt::RightToLeft);
+    auto *first = new UxSplitterCollapserButton(f.child(0), &f.splitter);
+    auto *second = new UxSplitterCollapserButton(f.child(1), &f.splitter);
+    f.show();
+    f.splitter.setSizes({200, 395});
+    // The first child is at the right: its button sits on its left edge and points right.
+    QTRY_COMPARE(first->pos(), QPoint(f.child(0)->geometry().left() - f.splitter.handleWidth() - first->width(), 30));
+    QCOMPARE(first->arrowType(), Qt::RightArrow);
+    QCOMPARE(second->arrowType(), Qt::LeftArrow);
+    QVERIFY(f.splitter.rect().contains(first->geometry()));
+    QVERIFY(f.splitter.rect().contains(second->geometry()));
+    first->click();
+    QCOMPARE(f.child(0)->width(), 0);
+    QCOMPARE(first->arrowType(), Qt::LeftArrow);
+    QVERIFY(f.splitter.rect().contains(first->geometry()));
 }
 
 void tst_UxPopupFrame::restoreBringsBackSavedSizes()
