@@ -173,8 +173,13 @@ void UxDateTablePrivate::paintCell(QPainter *painter, int row, int column)
 
     painter->setPen(textColor);
     painter->setFont(font);
-    QRectF drawn;
-    painter->drawText(cell, Qt::AlignCenter, text, &drawn);
+    // Centred by hand: the rectangle form of drawText lays the text out as a paragraph, which
+    // costs more than the rest of the cell.
+    const QFontMetricsF metrics(font);
+    const QRectF drawn(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    const QPointF origin(cell.center().x() - drawn.width() / 2, cell.center().y() - drawn.height() / 2);
+    if (!text.isEmpty())
+        painter->drawText(origin + QPointF(0, metrics.ascent()), text);
 
     if (row == 0) {
         painter->setPen(q->palette().color(q->foregroundRole()));
