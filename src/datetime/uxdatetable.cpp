@@ -282,8 +282,10 @@ bool UxDateTable::event(QEvent *event)
     if (event->type() == QEvent::HoverMove && width() > 0 && height() > 0) {
         const QPointF pos = static_cast<QHoverEvent *>(event)->position();
         const int row = int(pos.y() * 7 / height());
-        const int column = layoutDirection() == Qt::RightToLeft ? int(7 - pos.x() * 7 / width() - 1)
-                                                                 : int(pos.x() * 7 / width());
+        // Mirrored like a click: truncating 7 − x × 7 / width − 1 instead would mark the
+        // neighbouring cell.
+        const int visualColumn = int(pos.x() * 7 / width());
+        const int column = layoutDirection() == Qt::RightToLeft ? 6 - visualColumn : visualColumn;
         d->setHoveredPosition(row <= 0 ? -1 : column + 7 * (row - 1));
     } else if (event->type() == QEvent::HoverLeave) {
         d->setHoveredPosition(-1);

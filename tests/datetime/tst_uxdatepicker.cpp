@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -81,6 +82,31 @@ public:
     }
 };
 
+// Records the item panels the table asks the style to draw.
+class PanelRecordingStyle : public QProxyStyle
+{
+public:
+    PanelRecordingStyle()
+        : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
+    {
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelItemViewItem) {
+            // In widget coordinates: the table paints each cell with the painter moved onto it.
+            const QRect rect = painter->transform().mapRect(option->rect);
+            if (option->state & State_MouseOver)
+                hovered.append(rect);
+            if (option->state & State_Selected)
+                selected.append(rect);
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QList<QRect> hovered;
+    mutable QList<QRect> selected;
+};
+
 QStringList actionTexts(const QMenu &menu)
 {
     QStringList texts;
@@ -127,6 +153,8 @@ private Q_SLOTS:
     void clickOnGreyedDaySwitchesMonth_data();
     void clickOnGreyedDaySwitchesMonth();
     void contextMenuIsFreedAfterClosing();
+    void hoverMarksOneCell_data();
+    void hoverMarksOneCell();
     void disabledTableIgnoresClicks();
     void tableAccessibility();
 
@@ -360,6 +388,46 @@ void tst_UxDatePicker::contextMenuIsFreedAfterClosing()
     QTRY_VERIFY(shown->isVisible());
     shown->hide();
     QTRY_VERIFY(shown.isNull());
+}
+
+void tst_UxDatePicker::hoverMarksOneCell_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void tst_UxDatePicker::hoverMarksOneCell()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    TableFixture f(QDate(2024, 5, 15), QLocale(u"en_US"_s), direction);
+    PanelRecordingStyle style;
+    f.table.setStyle(&style);
+    auto hover = [&f](QEvent::Type type, const QPoint &pos) {
+        QHoverEvent event(type, pos, pos, QPointF(-1, -1));
+        QApplication::sendEvent(&f.table, &event);
+    };
+    // Row 2, reading column 1: its panel is drawn hovered, on the mirrored side in right to left.
+    const QPoint centre = f.cellCentre(2, 1);
+    hover(QEvent::HoverMove, centre);
+    style.hovered.clear();
+    style.selected.clear();
+    f.table.repaint();
+    QCOMPARE(style.hovered.size(), 1);
+    QVERIFY(style.hovered.first().contains(centre));
+    QCOMPARE(style.selected.size(), 1); // the selected date, which is elsewhere
+    QVERIFY(!style.selected.first().contains(centre));
+    // The header row never hovers; leaving clears it.
+    hover(QEvent::HoverMove, f.cellCentre(0, 1));
+    style.hovered.clear();
+    f.table.repaint();
+    QVERIFY(style.hovered.isEmpty());
+    hover(QEvent::HoverMove, centre);
+    hover(QEvent::HoverLeave, QPoint(-1, -1));
+    style.hovered.clear();
+    f.table.repaint();
+    QVERIFY(style.hovered.isEmpty());
+    f.table.setStyle(nullptr);
 }
 
 void tst_UxDatePicker::disabledTableIgnoresClicks()
