@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSplitter>
 #include <QStyleOptionToolButton>
 #include <QTimeLine>
@@ -31,6 +32,9 @@ public:
     }
 
     bool isVertical() const { return splitter->orientation() == Qt::Vertical; }
+    // False while the splitter is being destroyed (it is then no longer a QSplitter) or once the
+    // child is gone: the child's last hide events must not reach into either.
+    bool isAlive() const { return childWidget && qobject_cast<const QSplitter *>(splitter) != nullptr; }
     // A right-to-left horizontal splitter lays its first child out at the right: the button
     // then sits, points and opens on the mirrored side.
     Direction visualDirection() const
@@ -46,7 +50,7 @@ public:
 
     UxSplitterCollapserButton *const q_ptr;
     QSplitter *splitter = nullptr;
-    QWidget *childWidget = nullptr;
+    QPointer<QWidget> childWidget;
     Direction direction = CollapseLeft;
     QTimeLine *opacityTimeLine = nullptr;
     QList<int> savedSizes;
@@ -130,6 +134,8 @@ UxSplitterCollapserButton::~UxSplitterCollapserButton() = default;
 bool UxSplitterCollapserButton::isWidgetCollapsed() const
 {
     Q_D(const UxSplitterCollapserButton);
+    if (!d->childWidget)
+        return false;
     return d->childWidget->width() == 0 || d->childWidget->height() == 0;
 }
 
@@ -164,6 +170,8 @@ void UxSplitterCollapserButton::setCollapsed(bool collapsed)
 void UxSplitterCollapserButton::slotClicked()
 {
     Q_D(UxSplitterCollapserButton);
+    if (!d->isAlive())
+        return;
     QList<int> sizes = d->splitter->sizes();
     const int index = d->splitter->indexOf(d->childWidget);
     if (index < 0)
@@ -187,7 +195,7 @@ void UxSplitterCollapserButton::slotClicked()
 bool UxSplitterCollapserButton::eventFilter(QObject *object, QEvent *event)
 {
     Q_D(UxSplitterCollapserButton);
-    if (object == d->childWidget) {
+    if (object == d->childWidget && d->isAlive()) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -208,21 +216,24 @@ void UxSplitterCollapserButton::enterEvent(QEnterEvent *event)
 {
     Q_D(UxSplitterCollapserButton);
     Q_UNUSED(event)
-    d->fadeByPointer();
+    if (d->isAlive())
+        d->fadeByPointer();
 }
 
 void UxSplitterCollapserButton::leaveEvent(QEvent *event)
 {
     Q_D(UxSplitterCollapserButton);
     Q_UNUSED(event)
-    d->fadeByPointer();
+    if (d->isAlive())
+        d->fadeByPointer();
 }
 
 void UxSplitterCollapserButton::showEvent(QShowEvent *event)
 {
     Q_D(UxSplitterCollapserButton);
     Q_UNUSED(event)
-    d->fadeByPointer();
+    if (d->isAlive())
+        d->fadeByPointer();
 }
 
 void UxSplitterCollapserButton::paintEvent(QPaintEvent *event)

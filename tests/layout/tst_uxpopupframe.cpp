@@ -237,7 +237,10 @@ void tst_UxPopupFrame::childRemovedFromSplitterIgnoresClick()
     const QList<int> sizes = f.splitter.sizes();
     button->click();
     QCOMPARE(f.splitter.sizes(), sizes);
-    delete child; // the button stays the child's event filter until then
+    delete child;
+    button->click(); // the child is gone: nothing to fold
+    QCOMPARE(f.splitter.sizes(), sizes);
+    QVERIFY(!button->isWidgetCollapsed());
 }
 
 void tst_UxPopupFrame::collapserFadesInUnderPointer()
