@@ -118,6 +118,17 @@ int main(int argc, char **argv)
         },
         20);
 
+    // The same at interval 15 (97 entries), to show how the rebuild grows with the list.
+    auto *coarse = new UxTimeComboBox(&host);
+    coarse->setGeometry(0, 360, 150, 30);
+    coarse->show();
+    bench.measure(QStringLiteral("time list at interval 15 rebuilt, with a repaint"),
+        [&] {
+            coarse->setMinimumTime((++flip % 2) ? QTime(0, 1) : QTime(0, 0));
+            coarse->repaint();
+        },
+        20);
+
     const bool ok = ourTime->count() >= 1440 && picker->date() == QDate(2024, 12, 30);
     if (!ok)
         std::printf("a case did not do its work: %d entries, picker at %s\n", int(ourTime->count()),
