@@ -598,9 +598,10 @@ bool UxDateTimeEdit::eventFilter(QObject *object, QEvent *event)
     if (event->type() == QEvent::FocusOut && object->isWidgetType()) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         QWidget *next = QApplication::focusWidget();
+        // Queued: the box losing the focus first reports what was typed in it.
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && next && next != this
             && !isAncestorOf(next))
-            d->warn();
+            QMetaObject::invokeMethod(this, [d] { d->warn(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(object, event);
 }

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void passedOnToTheBoxes();
     void focusOutWarnings_data();
     void focusOutWarnings();
+    void typedInvalidDateWarnsOnLeaving();
     void accessibility();
 };
 
@@ -317,7 +318,7 @@ void tst_UxDateTimeEdit::resetDateTimeRangeClearsBoth()
     w.editor->setDateTimeRange(QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QDateTime(QDate(2031, 1, 1), QTime(0, 0)));
     w.combo("m_dateCombo")->setFocus();
     w.outside->setFocus();
-    QCOMPARE(boxes.texts(), QStringList{u"The entered date and time is before the minimum allowed date and time."_s});
+    QTRY_COMPARE(boxes.texts(), QStringList{u"The entered date and time is before the minimum allowed date and time."_s});
 }
 
 void tst_UxDateTimeEdit::typedDateReachesEditor()
@@ -431,13 +432,35 @@ void tst_UxDateTimeEdit::focusOutWarnings()
     w.editor->setDateTime(value);
     w.combo("m_dateCombo")->setFocus();
     w.outside->setFocus();
+    QCoreApplication::processEvents();
     QVERIFY(boxes.texts().isEmpty()); // WarnOnInvalid is off
     w.editor->setOptions(w.editor->options() | UxDateTimeEdit::WarnOnInvalid);
     w.combo("m_dateCombo")->setFocus();
     w.combo("m_timeCombo")->setFocus(); // moving inside the editor is not leaving it
+    QCoreApplication::processEvents();
     QVERIFY(boxes.texts().isEmpty());
     w.outside->setFocus();
-    QCOMPARE(boxes.texts(), expected.isEmpty() ? QStringList() : QStringList{expected});
+    if (expected.isEmpty()) {
+        QCoreApplication::processEvents();
+        QVERIFY(boxes.texts().isEmpty());
+    } else {
+        QTRY_COMPARE(boxes.texts(), QStringList{expected});
+    }
+}
+
+void tst_UxDateTimeEdit::typedInvalidDateWarnsOnLeaving()
+{
+    MessageBoxRecorder boxes;
+    EditorWindow w;
+    w.editor->setOptions(w.editor->options() | UxDateTimeEdit::WarnOnInvalid);
+    auto *dateCombo = w.editor->findChild<UxDateComboBox *>();
+    dateCombo->setFocus();
+    dateCombo->lineEdit()->selectAll();
+    QTest::keyClicks(dateCombo, u"31.02.2024"_s);
+    w.outside->setFocus();
+    QTRY_COMPARE(boxes.texts(), QStringList{u"The date and time you entered is invalid"_s});
+    QVERIFY(!w.editor->isValid());
+    QVERIFY(!w.editor->isValidDate());
 }
 
 void tst_UxDateTimeEdit::accessibility()
