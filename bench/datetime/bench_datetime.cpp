@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -25,27 +27,70 @@ double onceMs(const std::function<void()> &work)
 }
 }
 
+// The first editor of a process, timed in a fresh process of its own: "ours" or "qt".
+int timeFirstEditor(int argc, char **argv, const QByteArray &which)
+{
+    QApplication app(argc, argv);
+    QWidget host;
+    {
+        // Widgets in general (style, fonts) are not what this case measures.
+        QComboBox warm(&host);
+        warm.setEditable(true);
+        warm.addItem(QStringLiteral("x"));
+    }
+    const double ms = onceMs([&] {
+        if (which == "ours")
+            delete new UxDateTimeEdit(&host);
+        else
+            delete new QDateTimeEdit(&host);
+    });
+    std::printf("%.4f\n", ms);
+    return 0;
+}
+
+double firstEditorMs(const char *program, const char *which)
+{
+    QProcess process;
+    process.start(QString::fromLocal8Bit(program), {QStringLiteral("--first"), QString::fromLatin1(which)});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return -1;
+    return process.readAllStandardOutput().trimmed().toDouble();
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--first") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return timeFirstEditor(argc, argv, argv[2]);
+    }
+    const char *program = argv[0];
     BenchHarness bench(argc, argv, "Date and time");
     QWidget host;
     host.resize(900, 700);
     host.setLocale(QLocale(QStringLiteral("en_US")));
-    {
-        // Widgets in general (style, fonts) are not what the first-editor case measures.
-        QComboBox warm(&host);
-        warm.addItem(QStringLiteral("x"));
-    }
 
-    // Construction of the first editor in the process: ours reads the zone database once.
-    QDateTimeEdit *firstQt = nullptr;
-    UxDateTimeEdit *firstOurs = nullptr;
-    const double qtFirst = onceMs([&] { firstQt = new QDateTimeEdit(&host); });
-    const double oursFirst = onceMs([&] { firstOurs = new UxDateTimeEdit(&host); });
-    std::printf("%-58s %12.4f %12.4f %8.2f\n", "date-time editor construction, first in the process", oursFirst,
-                qtFirst, qtFirst > 0 ? oursFirst / qtFirst : 0.0);
-    delete firstQt;
-    delete firstOurs;
+    // The median of five fresh processes for each side.
+    QList<double> oursFirst;
+    QList<double> qtFirst;
+    for (int run = 0; run < 5; ++run) {
+        oursFirst.append(firstEditorMs(program, "ours"));
+        qtFirst.append(firstEditorMs(program, "qt"));
+    }
+    std::sort(oursFirst.begin(), oursFirst.end());
+    std::sort(qtFirst.begin(), qtFirst.end());
+    const double o = oursFirst.at(2);
+    const double q = qtFirst.at(2);
+    if (oursFirst.first() < 0 || qtFirst.first() < 0) {
+        std::printf("the first-editor processes did not run\n");
+        return 1;
+    }
+    std::printf("%-58s %12.4f %12.4f %8.2f\n", "date-time editor construction, first in a process", o, q,
+                q > 0 ? o / q : 0.0);
+    std::fflush(stdout);
+
+    delete new UxDateTimeEdit(&host);
+    delete new QDateTimeEdit(&host);
     // Eight more, so that the measured one below is the tenth and later.
     for (int i = 0; i < 8; ++i) {
         delete new UxDateTimeEdit(&host);

@@ -129,6 +129,9 @@ void UxDateTimeEditPrivate::initWidgets()
     timeCombo->setObjectName(QStringLiteral("m_timeCombo"));
     timeZoneCombo = new QComboBox(q);
     timeZoneCombo->setObjectName(QStringLiteral("m_timeZoneCombo"));
+    // Sized for typical zone names instead of measuring every one of several hundred entries.
+    timeZoneCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    timeZoneCombo->setMinimumContentsLength(18);
     auto name = [](const char *text) { return QCoreApplication::translate("UxDateTimeEdit", text, "@label:listbox"); };
     calendarCombo->setAccessibleName(name("Calendar"));
     dateCombo->setAccessibleName(name("Date"));
@@ -172,8 +175,14 @@ void UxDateTimeEditPrivate::fillCalendarCombo()
 
 void UxDateTimeEditPrivate::fillTimeZoneCombo()
 {
-    Q_Q(UxDateTimeEdit);
     const QSignalBlocker blocker(timeZoneCombo);
+    timeZoneCombo->setVisible(options & UxDateTimeEdit::ShowTimeZone);
+    timeZoneCombo->setEnabled(options & UxDateTimeEdit::SelectTimeZone);
+    timeZoneCombo->setEditable(false);
+    // A hidden zone box is filled when it is first shown: most editors never show it, and the
+    // zone list is the most expensive part of an editor.
+    if (!(options & UxDateTimeEdit::ShowTimeZone))
+        return;
     if (!customZones) {
         if (timeZoneCombo->model() != sharedZoneModel())
             timeZoneCombo->setModel(sharedZoneModel());
@@ -185,10 +194,6 @@ void UxDateTimeEditPrivate::fillTimeZoneCombo()
         timeZoneCombo->setModel(model); // drops a previous model of this combo box
     }
     timeZoneCombo->setCurrentIndex(0);
-    timeZoneCombo->setVisible(options & UxDateTimeEdit::ShowTimeZone);
-    timeZoneCombo->setEnabled(options & UxDateTimeEdit::SelectTimeZone);
-    timeZoneCombo->setEditable(false);
-    Q_UNUSED(q)
 }
 
 void UxDateTimeEditPrivate::rebuild()

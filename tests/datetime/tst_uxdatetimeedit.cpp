@@ -477,7 +477,8 @@ void tst_UxDateTimeEdit::accessibility()
         QCOMPARE(iface->role(), QAccessible::ComboBox);
         QCOMPARE(combo->accessibleName(), entry.second);
     }
-    // The zone box, which is not editable, reads its name.
+    // The zone box, which is not editable, reads its current entry.
+    editor.setOptions(editor.options() | UxDateTimeEdit::ShowTimeZone);
     auto *zones = editor.findChild<QComboBox *>(u"m_timeZoneCombo"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(zones)->text(QAccessible::Value), u"UTC"_s);
     QAccessibleInterface *editorIface = QAccessible::queryAccessibleInterface(&editor);
