@@ -782,6 +782,11 @@ void tst_UxDatePicker::popupChoosingEmitsAndHides()
     QSignalSpy changed(&popup, &UxDatePickerPopup::dateChanged);
     popup.popup(QPoint(20, 20));
     QTRY_VERIFY(popup.isVisible());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&popup);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::PopupMenu);
+    QCOMPARE(iface->childCount(), popup.actions().size());
+    QCOMPARE(iface->child(iface->childCount() - 1)->text(QAccessible::Name), u"No Date"_s);
     popup.actions().last()->trigger(); // "No Date"
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.takeFirst().at(0).toDate(), QDate());
