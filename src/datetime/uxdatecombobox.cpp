@@ -103,7 +103,13 @@ void UxDateComboBoxPrivate::enterDate(const QDate &value)
     q->setDate(value);
     if (!guard)
         return;
+    const QString typed = q->lineEdit()->text();
     setSingleItem();
+    if (!value.isValid()) {
+        // An invalid date has no text of its own: keep what the user typed, to be corrected.
+        const QSignalBlocker blocker(q);
+        q->lineEdit()->setText(typed);
+    }
     dateMenu->hide();
     warnDate();
     if (guard)

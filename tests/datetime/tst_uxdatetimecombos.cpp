@@ -367,8 +367,11 @@ void tst_UxDateTimeCombos::dateWarnings()
     f.enter();
     f.type(typed);
     QTest::keyClick(f.box, Qt::Key_Return);
+    QCOMPARE(f.box->currentText(), typed); // an invalid entry stays to be corrected
     f.leave();
     QCOMPARE(boxes.texts().size(), expected.isEmpty() ? 0 : 2);
+    if (!expected.isEmpty())
+        QCOMPARE(boxes.texts().last(), expected);
 }
 
 void tst_UxDateTimeCombos::dateOptionsRebuild()
