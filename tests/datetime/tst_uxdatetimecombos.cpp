@@ -102,6 +102,7 @@ private Q_SLOTS:
     void dateAccessibility();
 
     void defaultTimeList();
+    void boxesKeepTheirOwnListAndEntry();
     void timeListInterval_data();
     void timeListInterval();
     void forceTimeSnapsToList_data();
@@ -461,6 +462,26 @@ void tst_UxDateTimeCombos::defaultTimeList()
     QCOMPARE(box.currentText(), u"12:00 AM"_s);
     QCOMPARE(int(box.options()), 3);
     QCOMPARE(box.maxVisibleItems(), 10);
+}
+
+void tst_UxDateTimeCombos::boxesKeepTheirOwnListAndEntry()
+{
+    UxTimeComboBox first;
+    UxTimeComboBox second;
+    first.setTime(QTime(9, 0));
+    second.setTime(QTime(17, 30));
+    QCOMPARE(first.currentIndex(), 36);
+    QCOMPARE(second.currentIndex(), 70);
+    second.setTimeListInterval(60);
+    QCOMPARE(second.count(), 25);
+    QCOMPARE(first.count(), 97);
+    QCOMPARE(first.time(), QTime(9, 0));
+    second.setTimeListInterval(15);
+    QCOMPARE(second.count(), 97);
+    QCOMPARE(second.time(), QTime(17, 30));
+    first.setLocale(QLocale(u"de_DE"_s));
+    QCOMPARE(first.itemText(1), u"00:15"_s);
+    QCOMPARE(second.itemText(1), u"12:15 AM"_s);
 }
 
 void tst_UxDateTimeCombos::timeListInterval_data()
