@@ -1,0 +1,1 @@
+list(APPEND GALLERY_PAGE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/datetime/datetimepage.cpp)
