@@ -22,6 +22,7 @@ class UxActionMenuPrivate;
 class TANDRIL_EXPORT UxActionMenu : public QWidgetAction
 {
     Q_OBJECT
+    /// Pop-up mode of the tool buttons made for tool bars; QToolButton::DelayedPopup by default.
     Q_PROPERTY(QToolButton::ToolButtonPopupMode popupMode READ popupMode WRITE setPopupMode)
 
 public:

@@ -19,6 +19,7 @@ class UxFontActionPrivate;
 class TANDRIL_EXPORT UxFontAction : public UxSelectAction
 {
     Q_OBJECT
+    /// The current font family; empty when none is chosen.
     Q_PROPERTY(QString font READ font WRITE setFont)
 
 public:

@@ -26,9 +26,13 @@ class UxFontChooserPrivate;
 class TANDRIL_EXPORT UxFontChooser : public QWidget
 {
     Q_OBJECT
+    /// The chosen font; fontSelected() follows it.
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontSelected USER true)
+    /// Text colour of the sample; black by default.
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    /// Background colour of the sample; white by default.
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    /// Plain text of the sample, as the user may have edited it.
     Q_PROPERTY(QString sampleText READ sampleText WRITE setSampleText)
 
 public:

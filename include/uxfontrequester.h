@@ -24,8 +24,11 @@ class UxFontRequesterPrivate;
 class TANDRIL_EXPORT UxFontRequester : public QWidget
 {
     Q_OBJECT
+    /// Name of the font's purpose, used in the tool tip and What's This text; empty by default.
     Q_PROPERTY(QString title READ title WRITE setTitle)
+    /// Text shown in the font instead of the font's name; empty (the name) by default.
     Q_PROPERTY(QString sampleText READ sampleText WRITE setSampleText)
+    /// The requested font; fontSelected() follows it.
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontSelected USER true)
 
 public:

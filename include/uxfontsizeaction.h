@@ -18,6 +18,7 @@ class UxFontSizeActionPrivate;
 class TANDRIL_EXPORT UxFontSizeAction : public UxSelectAction
 {
     Q_OBJECT
+    /// The current font size in points; 0 when none is chosen.
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize)
 
 public:

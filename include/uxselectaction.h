@@ -28,13 +28,21 @@ class UxSelectActionPrivate;
 class TANDRIL_EXPORT UxSelectAction : public QWidgetAction
 {
     Q_OBJECT
+    /// The checked choice, or null.
     Q_PROPERTY(QAction *currentAction READ currentAction WRITE setCurrentAction)
+    /// Whether the combo boxes are editable; off by default.
     Q_PROPERTY(bool editable READ isEditable WRITE setEditable)
+    /// Maximum width of the combo boxes; -1 (the default) for none.
     Q_PROPERTY(int comboWidth READ comboWidth WRITE setComboWidth)
+    /// Text of the checked choice without accelerator markers; empty when none is checked.
     Q_PROPERTY(QString currentText READ currentText)
+    /// Which widget tool bars get; ComboBoxMode by default.
     Q_PROPERTY(ToolBarMode toolBarMode READ toolBarMode WRITE setToolBarMode)
+    /// Pop-up mode of the tool buttons in MenuMode; QToolButton::InstantPopup by default.
     Q_PROPERTY(QToolButton::ToolButtonPopupMode toolButtonPopupMode READ toolButtonPopupMode WRITE setToolButtonPopupMode)
+    /// Index of the checked choice, or -1.
     Q_PROPERTY(int currentItem READ currentItem WRITE setCurrentItem)
+    /// Texts of all choices without accelerator markers.
     Q_PROPERTY(QStringList items READ items WRITE setItems)
 
 public:

@@ -21,6 +21,7 @@ class UxToolBarPopupActionPrivate;
 class TANDRIL_EXPORT UxToolBarPopupAction : public QWidgetAction
 {
     Q_OBJECT
+    /// How the tool buttons open the pop-up menu.
     Q_PROPERTY(PopupMode popupMode READ popupMode WRITE setPopupMode)
 
 public:

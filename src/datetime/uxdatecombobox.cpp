@@ -172,6 +172,8 @@ UxDateComboBox::UxDateComboBox(QWidget *parent)
     Q_D(UxDateComboBox);
     d->dateMenu->setObjectName(QStringLiteral("dateMenu"));
     setEditable(true);
+    // The editable text is the control a screen reader lands on: it is named like the box.
+    lineEdit()->setAccessibleName(tr("Date", "@label:textbox"));
     setMaxVisibleItems(1);
     setInsertPolicy(QComboBox::NoInsert);
     d->initDateWidget();

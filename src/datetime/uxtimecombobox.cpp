@@ -195,6 +195,8 @@ UxTimeComboBox::UxTimeComboBox(QWidget *parent)
 {
     Q_D(UxTimeComboBox);
     setEditable(true);
+    // The editable text is the control a screen reader lands on: it is named like the box.
+    lineEdit()->setAccessibleName(tr("Time", "@label:textbox"));
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     d->initTimeWidget();

@@ -65,6 +65,7 @@ void UxMimeTypeChooserPrivate::init(const QString &text, const QStringList &sele
 
     mimeTypeTree = new QTreeView(q);
     mimeTypeTree->setObjectName(QStringLiteral("mimeTypeTree"));
+    mimeTypeTree->setAccessibleName(UxMimeTypeChooser::tr("File types", "@info:accessible name"));
     model = new QStandardItemModel(mimeTypeTree);
     model->setObjectName(QStringLiteral("model"));
     proxyModel = new QSortFilterProxyModel(mimeTypeTree);
