@@ -43,11 +43,6 @@ public:
     QProgressBar *strengthBar = nullptr;
 };
 
-static QString trWidget(const char *text, const char *comment)
-{
-    return QCoreApplication::translate("UxNewPasswordWidget", text, comment);
-}
-
 void UxNewPasswordWidgetPrivate::init()
 {
     Q_Q(UxNewPasswordWidget);
@@ -61,14 +56,14 @@ void UxNewPasswordWidgetPrivate::init()
     auto *formLayout = new QFormLayout;
     formLayout->setObjectName(QStringLiteral("formLayout"));
 
-    labelPassword = new QLabel(trWidget("Password:", "@label:textbox"), q);
+    labelPassword = new QLabel(QCoreApplication::translate("UxNewPasswordWidget", "Password:", "@label:textbox"), q);
     labelPassword->setObjectName(QStringLiteral("labelPassword"));
     linePassword = new UxPasswordLineEdit(q);
     linePassword->setObjectName(QStringLiteral("linePassword"));
     labelPassword->setBuddy(linePassword);
     formLayout->addRow(labelPassword, linePassword);
 
-    labelVerifyPassword = new QLabel(trWidget("&Verify:", "@label:textbox"), q);
+    labelVerifyPassword = new QLabel(QCoreApplication::translate("UxNewPasswordWidget", "&Verify:", "@label:textbox"), q);
     labelVerifyPassword->setObjectName(QStringLiteral("labelVerifyPassword"));
     lineVerifyPassword = new QLineEdit(q);
     lineVerifyPassword->setObjectName(QStringLiteral("lineVerifyPassword"));
@@ -79,7 +74,7 @@ void UxNewPasswordWidgetPrivate::init()
 
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    labelStrengthMeter = new QLabel(trWidget("Password strength &meter:", "@label"), q);
+    labelStrengthMeter = new QLabel(QCoreApplication::translate("UxNewPasswordWidget", "Password strength &meter:", "@label"), q);
     labelStrengthMeter->setObjectName(QStringLiteral("labelStrengthMeter"));
     strengthBar = new QProgressBar(q);
     strengthBar->setObjectName(QStringLiteral("strengthBar"));
@@ -91,8 +86,7 @@ void UxNewPasswordWidgetPrivate::init()
     verticalLayout->addLayout(horizontalLayout);
     verticalLayout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    const QString whatsThis = trWidget(
-        "The password strength meter gives an indication of the security of the password you have entered. "
+    const QString whatsThis = QCoreApplication::translate("UxNewPasswordWidget", "The password strength meter gives an indication of the security of the password you have entered. "
         "To improve the strength of the password, try:<ul><li>using a longer password;</li><li>using a mixture "
         "of upper- and lower-case letters;</li><li>using numbers or symbols, such as #, as well as letters.</li></ul>",
         "@info:whatsthis");

@@ -65,11 +65,6 @@ public:
     bool acceptPending = false;
 };
 
-static QString trDialog(const char *text, const char *comment)
-{
-    return QCoreApplication::translate("UxPasswordDialog", text, comment);
-}
-
 void UxPasswordDialogPrivate::buildForm()
 {
     Q_Q(UxPasswordDialog);
@@ -96,7 +91,7 @@ void UxPasswordDialogPrivate::buildForm()
     QSizePolicy promptPolicy = prompt->sizePolicy();
     promptPolicy.setHorizontalStretch(10);
     prompt->setSizePolicy(promptPolicy);
-    prompt->setText(trDialog("Supply a username and password below.", nullptr));
+    prompt->setText(QCoreApplication::translate("UxPasswordDialog", "Supply a username and password below.", nullptr));
     hboxLayout->addWidget(prompt);
     vBoxLayout->addLayout(hboxLayout);
 
@@ -106,10 +101,10 @@ void UxPasswordDialogPrivate::buildForm()
     errorMessage->setObjectName(QStringLiteral("errorMessage"));
     vBoxLayout->addWidget(errorMessage);
 
-    anonymousRadioButton = new QRadioButton(trDialog("No password, use anonymous (or &guest) login", "@option:radio"), q);
+    anonymousRadioButton = new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "No password, use anonymous (or &guest) login", "@option:radio"), q);
     anonymousRadioButton->setObjectName(QStringLiteral("anonymousRadioButton"));
     vBoxLayout->addWidget(anonymousRadioButton);
-    usePasswordButton = new QRadioButton(trDialog("Use this password:", "@option:radio"), q);
+    usePasswordButton = new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "Use this password:", "@option:radio"), q);
     usePasswordButton->setObjectName(QStringLiteral("usePasswordButton"));
     usePasswordButton->setChecked(true);
     vBoxLayout->addWidget(usePasswordButton);
@@ -120,7 +115,7 @@ void UxPasswordDialogPrivate::buildForm()
     formLayout->setObjectName(QStringLiteral("formLayout"));
     formLayout->setContentsMargins(1, 1, 1, 1);
 
-    userNameLabel = new QLabel(trDialog("Username:", "@label:textbox"), credentialsGroup);
+    userNameLabel = new QLabel(QCoreApplication::translate("UxPasswordDialog", "Username:", "@label:textbox"), credentialsGroup);
     userNameLabel->setObjectName(QStringLiteral("userNameLabel"));
     userLayout = new QHBoxLayout;
     userLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -134,7 +129,7 @@ void UxPasswordDialogPrivate::buildForm()
     userNameLabel->setBuddy(userEdit);
     formLayout->addRow(userNameLabel, userLayout);
 
-    domainLabel = new QLabel(trDialog("Domain:", "@label:textbox"), credentialsGroup);
+    domainLabel = new QLabel(QCoreApplication::translate("UxPasswordDialog", "Domain:", "@label:textbox"), credentialsGroup);
     domainLabel->setObjectName(QStringLiteral("domainLabel"));
     domainEdit = new QLineEdit(credentialsGroup);
     domainEdit->setObjectName(QStringLiteral("domainEdit"));
@@ -142,7 +137,7 @@ void UxPasswordDialogPrivate::buildForm()
     domainLabel->setBuddy(domainEdit);
     formLayout->addRow(domainLabel, domainEdit);
 
-    passwordLabel = new QLabel(trDialog("Password:", "@label:textbox"), credentialsGroup);
+    passwordLabel = new QLabel(QCoreApplication::translate("UxPasswordDialog", "Password:", "@label:textbox"), credentialsGroup);
     passwordLabel->setObjectName(QStringLiteral("passwordLabel"));
     passEdit = new UxPasswordLineEdit(credentialsGroup);
     passEdit->setObjectName(QStringLiteral("passEdit"));
@@ -150,7 +145,7 @@ void UxPasswordDialogPrivate::buildForm()
     passwordLabel->setBuddy(passEdit);
     formLayout->addRow(passwordLabel, passEdit);
 
-    keepCheckBox = new QCheckBox(trDialog("Remember password", "@option:check"), credentialsGroup);
+    keepCheckBox = new QCheckBox(QCoreApplication::translate("UxPasswordDialog", "Remember password", "@option:check"), credentialsGroup);
     keepCheckBox->setObjectName(QStringLiteral("keepCheckBox"));
     formLayout->addRow(keepCheckBox);
     vBoxLayout->addWidget(credentialsGroup);
@@ -175,7 +170,7 @@ void UxPasswordDialogPrivate::buildForm()
 void UxPasswordDialogPrivate::init()
 {
     Q_Q(UxPasswordDialog);
-    q->setWindowTitle(trDialog("Password", "@title:window"));
+    q->setWindowTitle(QCoreApplication::translate("UxPasswordDialog", "Password", "@title:window"));
     q->setWindowIcon(QIcon::fromTheme(QStringLiteral("dialog-password"), q->windowIcon()));
 
     buildForm();
@@ -185,7 +180,7 @@ void UxPasswordDialogPrivate::init()
     userEditContextHelpButton->setFlat(true);
     userEditContextHelpButton->setIcon(QIcon::fromTheme(QStringLiteral("help-contextual")));
     userEditContextHelpButton->setText(QString());
-    const QString helpText = trDialog("Show Contextual Help", nullptr);
+    const QString helpText = QCoreApplication::translate("UxPasswordDialog", "Show Contextual Help", nullptr);
     userEditContextHelpButton->setAccessibleName(helpText);
     userEditContextHelpButton->setToolTip(helpText);
     QObject::connect(userEditContextHelpButton, &QPushButton::released, q, [this] {
@@ -204,7 +199,7 @@ void UxPasswordDialogPrivate::init()
         domainEdit->hide();
         passEdit->setFocus();
         credentialsGroup->setFocusProxy(passEdit);
-        prompt->setText(trDialog("Supply a password below.", nullptr));
+        prompt->setText(QCoreApplication::translate("UxPasswordDialog", "Supply a password below.", nullptr));
     }
 
     if (!(flags & UxPasswordDialog::WithAnonymousLogin)) {
