@@ -55,6 +55,7 @@ public:
     void fixHeightToContent();
     void timeLineChanged(qreal value);
     void timeLineFinished();
+    bool deliverFinish();
     QPalette parentPalette() const;
     bool stylePermitsAnimation() const;
 
@@ -65,6 +66,10 @@ public:
     QTimeLine *timeLine = nullptr;
     QIcon icon;
     bool showingForAnimation = false;
+    // The end of an animation is reported from the event loop, once the time line is done:
+    // a slot that deletes the widget would otherwise delete the time line inside its own signal.
+    bool finishPending = false;
+    QTimeLine::Direction finishedDirection = QTimeLine::Forward;
     UxMessageWidget::MessageType messageType = UxMessageWidget::Information;
     UxMessageWidget::Position position = UxMessageWidget::Inline;
     bool wordWrap = false;
@@ -155,18 +160,32 @@ void UxMessageWidgetPrivate::rebuildLayout()
 {
     Q_Q(UxMessageWidget);
     delete q->layout();
-    qDeleteAll(buttons);
-    buttons.clear();
 
+    // A button keeps its place while its action stays. The others are deleted later: the one
+    // whose action removed itself is still inside its own mouse or key handler.
+    QList<QToolButton *> previousButtons = buttons;
+    buttons.clear();
     QWidget *previous = textLabel;
     const QList<QAction *> actions = q->actions();
     for (QAction *action : actions) {
-        auto *button = new QToolButton(q);
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        const auto kept = std::find_if(previousButtons.begin(), previousButtons.end(),
+                                       [action](const QToolButton *button) { return button->defaultAction() == action; });
+        QToolButton *button = nullptr;
+        if (kept != previousButtons.end()) {
+            button = *kept;
+            previousButtons.erase(kept);
+        } else {
+            button = new QToolButton(q);
+            button->setDefaultAction(action);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
         QWidget::setTabOrder(previous, button);
         previous = button;
         buttons.append(button);
+    }
+    for (QToolButton *button : std::as_const(previousButtons)) {
+        button->hide();
+        button->deleteLater();
     }
     closeButton->setAutoRaise(buttons.isEmpty());
 
@@ -275,13 +294,27 @@ void UxMessageWidgetPrivate::timeLineChanged(qreal value)
 void UxMessageWidgetPrivate::timeLineFinished()
 {
     Q_Q(UxMessageWidget);
-    if (timeLine->direction() == QTimeLine::Forward) {
+    finishPending = true;
+    finishedDirection = timeLine->direction();
+    QMetaObject::invokeMethod(q, [this] { deliverFinish(); }, Qt::QueuedConnection);
+}
+
+// Completes an animation that ended; false when a slot deleted the widget.
+bool UxMessageWidgetPrivate::deliverFinish()
+{
+    Q_Q(UxMessageWidget);
+    if (!finishPending)
+        return true;
+    finishPending = false;
+    QPointer<UxMessageWidget> guard(q);
+    if (finishedDirection == QTimeLine::Forward) {
         q->resize(q->width(), bestContentHeight());
         Q_EMIT q->showAnimationFinished();
     } else {
         q->hide();
         Q_EMIT q->hideAnimationFinished();
     }
+    return !guard.isNull();
 }
 
 UxMessageWidget::UxMessageWidget(QWidget *parent)
@@ -424,9 +457,14 @@ void UxMessageWidget::clearActions()
 void UxMessageWidget::animatedShow()
 {
     Q_D(UxMessageWidget);
+    if (!d->deliverFinish())
+        return;
     if (isHideAnimationRunning()) {
         d->timeLine->stop();
+        QPointer<UxMessageWidget> guard(this);
         Q_EMIT hideAnimationFinished();
+        if (!guard)
+            return;
     }
 
     if (!d->stylePermitsAnimation() || (parentWidget() && !parentWidget()->isVisible())) {
@@ -453,9 +491,14 @@ void UxMessageWidget::animatedShow()
 void UxMessageWidget::animatedHide()
 {
     Q_D(UxMessageWidget);
+    if (!d->deliverFinish())
+        return;
     if (isShowAnimationRunning()) {
         d->timeLine->stop();
+        QPointer<UxMessageWidget> guard(this);
         Q_EMIT showAnimationFinished();
+        if (!guard)
+            return;
     }
 
     if (!d->stylePermitsAnimation() || !isVisible()) {

@@ -54,13 +54,17 @@ private Q_SLOTS:
 
     void badFilesGiveAnEmptyTable_data();
     void badFilesGiveAnEmptyTable();
+    void partlyParsableFileIsNeverRewritten_data();
+    void partlyParsableFileIsNeverRewritten();
     void answersAreWrittenOnlyWhenDestroyed();
     void writeKeepsEverythingItDidNotChange();
     void writeReplacesTheFileThroughATemporaryFile();
     void namesRoundTripUnchanged_data();
     void namesRoundTripUnchanged();
     void forgottenAnswersLeaveTheFile();
-    void unwritableLocationLosesAnswersQuietly();
+    void forgettingKeepsKeysBelowTheName_data();
+    void forgettingKeepsKeysBelowTheName();
+    void unwritableLocationLosesAnswersWithOneWarning();
     void nothingChangedWritesNothing();
 
 private:
@@ -79,20 +83,24 @@ void tst_UxMessageBoxStorage::badFilesGiveAnEmptyTable_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing") << QStringLiteral("missing") << QByteArray();
-    QTest::newRow("empty") << QStringLiteral("file") << QByteArray();
-    QTest::newRow("binary junk") << QStringLiteral("file") << QByteArray("\x7f" "ELF\x02\x01\x00\x00 ConfirmRemoval=3\n\xff\xfe", 28);
-    QTest::newRow("not INI") << QStringLiteral("file") << QByteArray("{\"ConfirmRemoval\": 3}\n");
-    QTest::newRow("broken section") << QStringLiteral("file") << QByteArray("[General\nConfirmRemoval\n=\n[[[\n");
-    QTest::newRow("a directory") << QStringLiteral("directory") << QByteArray();
-    QTest::newRow("a named pipe") << QStringLiteral("fifo") << QByteArray();
-    QTest::newRow("unreadable") << QStringLiteral("unreadable") << QByteArray("ConfirmRemoval=3\n");
+    QTest::addColumn<QString>("warning");
+    const QString unparsed = QStringLiteral("cannot be read completely");
+    const QString unwritten = QStringLiteral("could not be written");
+    QTest::newRow("missing") << QStringLiteral("missing") << QByteArray() << QString();
+    QTest::newRow("empty") << QStringLiteral("file") << QByteArray() << QString();
+    QTest::newRow("binary junk") << QStringLiteral("file") << QByteArray("\x7f" "ELF\x02\x01\x00\x00 ConfirmRemoval=3\n\xff\xfe", 28) << unparsed;
+    QTest::newRow("not INI") << QStringLiteral("file") << QByteArray("{\"ConfirmRemoval\": 3}\n") << unparsed;
+    QTest::newRow("broken section") << QStringLiteral("file") << QByteArray("[General\nConfirmRemoval\n=\n[[[\n") << unparsed;
+    QTest::newRow("a directory") << QStringLiteral("directory") << QByteArray() << unwritten;
+    QTest::newRow("a named pipe") << QStringLiteral("fifo") << QByteArray() << unwritten;
+    QTest::newRow("unreadable") << QStringLiteral("unreadable") << QByteArray("ConfirmRemoval=3\n") << unwritten;
 }
 
 void tst_UxMessageBoxStorage::badFilesGiveAnEmptyTable()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
     if (kind == QLatin1String("file") || kind == QLatin1String("unreadable"))
         QVERIFY(writeFile(path(), content));
     else if (kind == QLatin1String("directory"))
@@ -105,14 +113,18 @@ void tst_UxMessageBoxStorage::badFilesGiveAnEmptyTable()
         QVERIFY(QFile::setPermissions(path(), QFileDevice::WriteOwner));
     }
 
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     {
         Storage storage(path());
         QCOMPARE(rememberedAnswer(storage, QStringLiteral("ConfirmRemoval")), 0);
         QVERIFY(storage.shouldBeShownContinue(QStringLiteral("ConfirmRemoval")));
         storage.saveDontShowAgainTwoActions(QStringLiteral("Later"), FirstAction);
     }
-    // A file that could not be read is not replaced; anything else now holds the answer.
-    if (kind == QLatin1String("unreadable")) {
+    // A file that could not be read or parsed is not replaced; anything else now holds the answer.
+    if (kind == QLatin1String("file") && !warning.isEmpty()) {
+        QCOMPARE(readFile(path()), content);
+    } else if (kind == QLatin1String("unreadable")) {
         QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(readFile(path()), content);
     } else if (kind == QLatin1String("directory") || kind == QLatin1String("fifo")) {
@@ -121,6 +133,28 @@ void tst_UxMessageBoxStorage::badFilesGiveAnEmptyTable()
         Storage again(path());
         QCOMPARE(rememberedAnswer(again, QStringLiteral("Later")), int(FirstAction));
     }
+}
+
+void tst_UxMessageBoxStorage::partlyParsableFileIsNeverRewritten_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("line without a value") << QByteArray("[General]\nOne=3\nno value here\nTwo=4\n");
+    QTest::newRow("bad line in another section") << QByteArray("[General]\nOne=3\n[Other]\nkept=1\ngarbage\n");
+}
+
+// The section headers are fine, so the trouble shows only once the lines are parsed.
+void tst_UxMessageBoxStorage::partlyParsableFileIsNeverRewritten()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(writeFile(path(), content));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read completely")));
+    {
+        Storage storage(path());
+        storage.saveDontShowAgainTwoActions(QStringLiteral("New"), SecondAction);
+        storage.enableMessage(QStringLiteral("One"));
+        storage.enableAllMessages();
+    }
+    QCOMPARE(readFile(path()), content);
 }
 
 void tst_UxMessageBoxStorage::answersAreWrittenOnlyWhenDestroyed()
@@ -232,11 +266,40 @@ void tst_UxMessageBoxStorage::forgottenAnswersLeaveTheFile()
     QCOMPARE(file.value(QStringLiteral("Three")).toInt(), 4);
 }
 
-void tst_UxMessageBoxStorage::unwritableLocationLosesAnswersQuietly()
+void tst_UxMessageBoxStorage::forgettingKeepsKeysBelowTheName_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("one message") << false;
+    QTest::newRow("all messages") << true;
+}
+
+// A name may also be the group of other keys: "Dialogs" beside "Dialogs/Removal".
+void tst_UxMessageBoxStorage::forgettingKeepsKeysBelowTheName()
+{
+    QFETCH(bool, all);
+    QVERIFY(writeFile(path(), "[General]\nDialogs=3\n\n[Dialogs]\nRemoval=4\nforeign=text\nsub\\deeper=7\n"));
+    {
+        Storage storage(path());
+        if (all) {
+            storage.enableAllMessages();
+        } else {
+            storage.enableMessage(QStringLiteral("Dialogs"));
+            QCOMPARE(rememberedAnswer(storage, QStringLiteral("Dialogs/Removal")), int(SecondAction));
+        }
+    }
+    QSettings file(path(), QSettings::IniFormat);
+    QVERIFY(!file.contains(QStringLiteral("Dialogs")));
+    QCOMPARE(file.value(QStringLiteral("Dialogs/Removal")).isValid(), !all);
+    QCOMPARE(file.value(QStringLiteral("Dialogs/foreign")).toString(), QStringLiteral("text"));
+    QCOMPARE(file.value(QStringLiteral("Dialogs/sub/deeper")).toInt(), 7);
+}
+
+void tst_UxMessageBoxStorage::unwritableLocationLosesAnswersWithOneWarning()
 {
     // The "directory" of the file is a plain file: nothing can be created below it.
     const QString blocker = m_dir->filePath(QStringLiteral("config"));
     QVERIFY(writeFile(blocker, "not a directory"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Remembered answers could not be written to .*app.uxmessagebox$")));
     {
         Storage storage(blocker + QStringLiteral("/app.uxmessagebox"));
         storage.saveDontShowAgainTwoActions(QStringLiteral("Lost"), FirstAction);

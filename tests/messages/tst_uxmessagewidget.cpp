@@ -169,6 +169,8 @@ private Q_SLOTS:
     void animatedHideShrinksAndHides();
     void reversingEmitsInterruptedSignal_data();
     void reversingEmitsInterruptedSignal();
+    void animationSignalMayDeleteTheWidget_data();
+    void animationSignalMayDeleteTheWidget();
     void linkSignalsAreForwarded();
     void metaObjectInterface();
 
@@ -495,13 +497,13 @@ void TestUxMessageWidget::actionsAddedAndRemoved()
     QCOMPARE(w->actions(), QList<QAction *>{retry});
     QTRY_COMPARE(actionButtons(w).size(), 1);
     QCOMPARE(actionButtons(w).at(0)->text(), QStringLiteral("Retry"));
-    QCOMPARE(w->findChildren<QToolButton *>().size(), 2);
+    QTRY_COMPARE(w->findChildren<QToolButton *>().size(), 2);
 
     w->clearActions();
     QVERIFY(w->actions().isEmpty());
     QVERIFY(actionButtons(w).isEmpty());
     QVERIFY(closeButtonOf(w)->autoRaise());
-    QCOMPARE(w->findChildren<QToolButton *>().size(), 1);
+    QTRY_COMPARE(w->findChildren<QToolButton *>().size(), 1);
     // The text gets the room back.
     QTRY_COMPARE(closeButtonOf(w)->x(), textLabelOf(w)->geometry().right() + 1 + w->layout()->spacing());
 }
@@ -510,14 +512,18 @@ void TestUxMessageWidget::actionMayRemoveItselfWhenTriggered_data()
 {
     QTest::addColumn<bool>("byKeyboard");
 
-    QTest::newRow("mouse") << false;
-    QTest::newRow("keyboard") << true;
+    QTest::addColumn<bool>("throughWindow");
+
+    QTest::newRow("mouse") << false << false;
+    QTest::newRow("mouse on the window") << false << true;
+    QTest::newRow("keyboard") << true << false;
 }
 
 // The buttons are rebuilt from inside the click of one of them.
 void TestUxMessageWidget::actionMayRemoveItselfWhenTriggered()
 {
     QFETCH(bool, byKeyboard);
+    QFETCH(bool, throughWindow);
 
     MessageWindow f;
     UxMessageWidget *w = f.message;
@@ -533,17 +539,31 @@ void TestUxMessageWidget::actionMayRemoveItselfWhenTriggered()
         if (byKeyboard) {
             button->setFocus();
             QTest::keyClick(button, Qt::Key_Space);
+        } else if (throughWindow) {
+            // The way a real click arrives: the window hands it to the button under the mouse.
+            const QPoint centre = button->mapTo(&f.window, button->rect().center());
+            QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, centre);
         } else {
             QTest::mouseClick(button, Qt::LeftButton);
         }
     };
-    press(actionButtons(w).at(0));
+    // The pressed button is still inside its own event handler when the action goes: it is
+    // taken out of sight at once and deleted once that handler has returned.
+    QPointer<QToolButton> pressed = actionButtons(w).at(0);
+    press(pressed);
     QCOMPARE(w->actions(), QList<QAction *>{other});
+    // (A click through the window runs the event loop before it returns.)
+    if (!throughWindow) {
+        QVERIFY(pressed);
+        QVERIFY(pressed->isHidden());
+    }
+    QTRY_VERIFY(pressed.isNull());
     QTRY_COMPARE(actionButtons(w).size(), 1);
 
     press(actionButtons(w).at(0));
     QVERIFY(w->actions().isEmpty());
-    QCOMPARE(w->findChildren<QToolButton *>().size(), 1);
+    QVERIFY(actionButtons(w).isEmpty());
+    QTRY_COMPARE(w->findChildren<QToolButton *>().size(), 1);
 }
 
 void TestUxMessageWidget::iconColumn()
@@ -794,6 +814,56 @@ void TestUxMessageWidget::reversingEmitsInterruptedSignal()
     QVERIFY(!w->isShowAnimationRunning() && !w->isHideAnimationRunning());
     QCOMPARE(shown.count(), 1);
     QCOMPARE(hidden.count(), 1);
+}
+
+void TestUxMessageWidget::animationSignalMayDeleteTheWidget_data()
+{
+    QTest::addColumn<bool>("animate");
+    QTest::addColumn<bool>("startShown");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("deleteOnShown");
+
+    QTest::newRow("show interrupted by hide") << true << false << QStringLiteral("show,hide") << true;
+    QTest::newRow("hide interrupted by show") << true << true << QStringLiteral("hide,show") << false;
+    QTest::newRow("end of the show animation") << true << false << QStringLiteral("show") << true;
+    QTest::newRow("end of the hide animation") << true << true << QStringLiteral("hide") << false;
+    QTest::newRow("show without animation") << false << false << QStringLiteral("show") << true;
+    QTest::newRow("hide without animation") << false << true << QStringLiteral("hide") << false;
+}
+
+// An application may close a message for good from any of the two signals.
+void TestUxMessageWidget::animationSignalMayDeleteTheWidget()
+{
+    QFETCH(bool, animate);
+    QFETCH(bool, startShown);
+    QFETCH(QString, steps);
+    QFETCH(bool, deleteOnShown);
+
+    MessageWindow f;
+    QPointer<UxMessageWidget> w = f.message;
+    w->setStyle(animate ? m_animated.get() : m_still.get());
+    w->setText(QStringLiteral("Message"));
+    if (!startShown)
+        w->hide();
+    QVERIFY(f.show());
+
+    const auto remove = [&w] { delete w.data(); };
+    if (deleteOnShown)
+        connect(w.data(), &UxMessageWidget::showAnimationFinished, this, remove);
+    else
+        connect(w.data(), &UxMessageWidget::hideAnimationFinished, this, remove);
+
+    const QStringList list = steps.split(u',');
+    for (const QString &step : list) {
+        QVERIFY(w);
+        if (step == u"show")
+            w->animatedShow();
+        else
+            w->animatedHide();
+        if (list.size() > 1)
+            QTRY_VERIFY(!w || w->height() > 0);
+    }
+    QTRY_VERIFY(w.isNull());
 }
 
 void TestUxMessageWidget::linkSignalsAreForwarded()
