@@ -1,13 +1,17 @@
 #include "uxpagenavigation_p.h"
 
 #include "uxpagemodel.h"
+#include "uxpageview_p.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace TessaryPrivate
 {
@@ -54,6 +58,59 @@ void SelectionModel::select(const QItemSelection &selection, QItemSelectionModel
     if (selection.isEmpty() && (command & QItemSelectionModel::Clear))
         return;
     QItemSelectionModel::select(selection, command);
+}
+
+// Input that changes the current page reports it once the view's handler has returned.
+bool UxPagePlainView::event(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QAbstractItemView::event(event);
+}
+
+bool UxPageListView::event(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QListView::event(event);
+}
+
+bool UxPageListView::viewportEvent(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QListView::viewportEvent(event);
+}
+
+bool UxPageTreeView::event(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QTreeView::event(event);
+}
+
+bool UxPageTreeView::viewportEvent(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QTreeView::viewportEvent(event);
+}
+
+// The tab bar goes on with its own state after it announced a new tab, so a page change made
+// on it is reported from the event loop.
+bool UxPageTabbedView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tabWidget->tabBar()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel: {
+            auto hold = std::make_shared<PageSignalHold>(this);
+            QMetaObject::invokeMethod(this, [hold] {}, Qt::QueuedConnection);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QAbstractItemView::eventFilter(watched, event);
 }
 
 UxPagePlainView::UxPagePlainView(QWidget *parent)
@@ -189,6 +246,7 @@ UxPageTabbedView::UxPageTabbedView(QWidget *parent)
     m_tabWidget->setDocumentMode(true);
     layout->addWidget(m_tabWidget);
     connect(m_tabWidget, &QTabWidget::currentChanged, this, &UxPageTabbedView::currentPageChanged);
+    m_tabWidget->tabBar()->installEventFilter(this);
 }
 
 UxPageTabbedView::~UxPageTabbedView()

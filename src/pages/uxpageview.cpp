@@ -21,6 +21,24 @@
 
 using namespace TessaryPrivate;
 
+PageSignalHold::PageSignalHold(QWidget *viewOrNavigation)
+{
+    for (QWidget *widget = viewOrNavigation; widget && !m_d; widget = widget->parentWidget()) {
+        if (auto *view = qobject_cast<UxPageView *>(widget))
+            m_d = UxPageViewPrivate::get(view);
+    }
+    if (m_d) {
+        m_alive = m_d->lifetime.get();
+        ++m_d->pageSignalHolds;
+    }
+}
+
+PageSignalHold::~PageSignalHold()
+{
+    if (m_alive)
+        m_d->releasePageSignal();
+}
+
 UxPageViewPrivate::UxPageViewPrivate(UxPageView *q)
     : q_ptr(q)
 {
@@ -289,7 +307,30 @@ void UxPageViewPrivate::onNavigationSelection(const QItemSelection &selected, co
         updateTitle(current);
     }
 
+    if (pageSignalHolds > 0) {
+        // Several changes under one hold are reported as one, from the first previous page.
+        if (!pageChangePending)
+            pendingPrevious = previous;
+        pendingCurrent = current;
+        pageChangePending = true;
+        return;
+    }
     Q_EMIT q->currentPageChanged(current, previous);
+}
+
+void UxPageViewPrivate::releasePageSignal()
+{
+    Q_Q(UxPageView);
+    if (--pageSignalHolds > 0 || !pageChangePending)
+        return;
+    pageChangePending = false;
+    const QModelIndex current = pendingCurrent;
+    const QModelIndex previous = pendingPrevious;
+    pendingCurrent = QPersistentModelIndex();
+    pendingPrevious = QPersistentModelIndex();
+    // Nothing of the view is used after the signal: a slot may delete it.
+    if (current.isValid() && current != previous)
+        Q_EMIT q->currentPageChanged(current, previous);
 }
 
 void UxPageViewPrivate::updateTitle(const QModelIndex &index)
@@ -314,6 +355,8 @@ void UxPageViewPrivate::disconnectAll()
     QObject::disconnect(layoutChangedConnection);
     QObject::disconnect(dataChangedConnection);
     QObject::disconnect(selectionChangedConnection);
+    QObject::disconnect(rowsAboutToBeRemovedConnection);
+    QObject::disconnect(rowsRemovedConnection);
 }
 
 UxPageView::UxPageView(QWidget *parent)
@@ -342,11 +385,25 @@ void UxPageView::setModel(QAbstractItemModel *model)
     if (d->model) {
         disconnect(d->layoutChangedConnection);
         disconnect(d->dataChangedConnection);
+        disconnect(d->rowsAboutToBeRemovedConnection);
+        disconnect(d->rowsRemovedConnection);
     }
     d->model = model;
     if (model) {
         d->layoutChangedConnection = connect(model, &QAbstractItemModel::layoutChanged, this, [d] { d->onModelLayoutChanged(); });
         d->dataChangedConnection = connect(model, &QAbstractItemModel::dataChanged, this, [d] { d->onModelDataChanged(); });
+        // Removing the current row moves the selection inside beginRemoveRows(); the page
+        // change is reported once the rows are gone.
+        d->rowsAboutToBeRemovedConnection = connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [d] { ++d->pageSignalHolds; });
+        // Not from inside rowsRemoved: the model's other observers have not seen the removal
+        // yet. A removal through UxPageWidget holds the signal until it returns; any other
+        // reports from the event loop.
+        d->rowsRemovedConnection = connect(model, &QAbstractItemModel::rowsRemoved, this, [this, d] {
+            if (d->pageSignalHolds > 1)
+                d->releasePageSignal();
+            else
+                QMetaObject::invokeMethod(this, [d] { d->releasePageSignal(); }, Qt::QueuedConnection);
+        });
         if (d->view)
             d->view->setModel(model);
     }
@@ -376,8 +433,11 @@ void UxPageView::setCurrentPage(const QModelIndex &index)
     // ClearAndSelect, not SelectCurrent: every model layout change folds the selection made so
     // far into the selection model's fixed part, which SelectCurrent would then keep; the
     // earlier page would stay selected and returning to it would change nothing.
-    if (d->view && d->view->selectionModel())
+    if (d->view && d->view->selectionModel()) {
+        // Reported once the selection model is done with the change.
+        const PageSignalHold hold(this);
         d->view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 QModelIndex UxPageView::currentPage() const

@@ -3,6 +3,8 @@
 
 #include "uxpagewidgetitem.h"
 
+#include <QPointer>
+
 UxPageWidget::UxPageWidget(QWidget *parent)
     : UxPageView(*new UxPageWidgetPrivate(this), parent)
 {
@@ -56,7 +58,12 @@ void UxPageWidget::addSubPage(UxPageWidgetItem *parent, UxPageWidgetItem *item)
 
 void UxPageWidget::removePage(UxPageWidgetItem *item)
 {
+    QPointer<UxPageWidget> guard(this);
     Q_EMIT pageRemoved(item);
+    if (!guard)
+        return;
+    // A new current page is reported once the model is done with the removal.
+    const TessaryPrivate::PageSignalHold hold(this);
     if (UxPageWidgetModel *pages = d_func()->pageModel())
         pages->removePage(item);
 }

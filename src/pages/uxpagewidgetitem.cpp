@@ -98,8 +98,10 @@ bool UxPageWidgetItem::isCheckable() const
 void UxPageWidgetItem::setChecked(bool checked)
 {
     d_ptr->checked = checked;
+    QPointer<UxPageWidgetItem> guard(this);
     Q_EMIT toggled(checked);
-    Q_EMIT changed();
+    if (guard)
+        Q_EMIT changed();
 }
 
 bool UxPageWidgetItem::isChecked() const

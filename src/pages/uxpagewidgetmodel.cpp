@@ -4,6 +4,7 @@
 
 #include "frame/uxlogging.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -203,11 +204,15 @@ void UxPageWidgetModel::removePage(UxPageWidgetItem *item)
     beginRemoveRows(d->indexOf(parentNode), row, row);
     std::unique_ptr<PageTreeNode> taken = std::move(parentNode->children[size_t(row)]);
     parentNode->children.erase(parentNode->children.begin() + row);
+    // The page change that the removal caused is reported from endRemoveRows(); its slot may
+    // delete the model.
+    QPointer<UxPageWidgetModel> guard(this);
     endRemoveRows();
     // The pages and their widgets die once the model is consistent again, so that whatever
     // reacts to a widget's destruction sees the model without them.
     taken.reset();
-    d->announceLayoutChange();
+    if (guard)
+        d->announceLayoutChange();
 }
 
 UxPageWidgetItem *UxPageWidgetModel::item(const QModelIndex &index) const
