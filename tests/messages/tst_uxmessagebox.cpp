@@ -491,7 +491,10 @@ void tst_UxMessageBox::returnKeyAnswersTheDefaultButton()
             if (button->isDefault())
                 defaultButton = button;
         }
-        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        // Under load the window may be shown before it has the focus.
+        const bool focused = QTest::qWaitFor([modal] { return modal->focusWidget() != nullptr; });
+        QVERIFY2(focused, "the message box never took the focus");
+        QTest::keyClick(focused ? modal->focusWidget() : modal, Qt::Key_Return);
     });
     const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Warning, QStringLiteral("Overwrite?"), {},
                                            {}, nullptr, dangerous ? Options(Dangerous) : Options());

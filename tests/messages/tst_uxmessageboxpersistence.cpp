@@ -43,8 +43,8 @@ private Q_SLOTS:
     void answerSurvivesTheProcess();
     void specialNamesSurviveTheRestart_data();
     void specialNamesSurviveTheRestart();
-    void badFileIsReplacedWithoutACrash_data();
-    void badFileIsReplacedWithoutACrash();
+    void badFileIsReplacedOrKeptWithoutACrash_data();
+    void badFileIsReplacedOrKeptWithoutACrash();
     void forgottenAnswerLeavesTheFile();
 
 private:
@@ -184,17 +184,20 @@ void tst_UxMessageBoxPersistence::specialNamesSurviveTheRestart()
     QCOMPARE(second.result, 3);
 }
 
-void tst_UxMessageBoxPersistence::badFileIsReplacedWithoutACrash_data()
+void tst_UxMessageBoxPersistence::badFileIsReplacedOrKeptWithoutACrash_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR ConfirmRemoval=4", 32);
-    QTest::newRow("text, not INI") << QByteArray("<?xml version=\"1.0\"?>\n<answers ConfirmRemoval=\"4\"/>\n");
-    QTest::newRow("empty") << QByteArray();
+    QTest::addColumn<bool>("replaced");
+    // Lines without "=" cannot be parsed: such a file stays as it is, and nothing is remembered.
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR ConfirmRemoval=4", 32) << false;
+    QTest::newRow("text, not INI") << QByteArray("<?xml version=\"1.0\"?>\n<answers ConfirmRemoval=\"4\"/>\n") << true;
+    QTest::newRow("empty") << QByteArray() << true;
 }
 
-void tst_UxMessageBoxPersistence::badFileIsReplacedWithoutACrash()
+void tst_UxMessageBoxPersistence::badFileIsReplacedOrKeptWithoutACrash()
 {
     QFETCH(QByteArray, content);
+    QFETCH(bool, replaced);
     seed(content);
     const Run first = run({QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("yes"),
                            QStringLiteral("tick")});
@@ -203,8 +206,13 @@ void tst_UxMessageBoxPersistence::badFileIsReplacedWithoutACrash()
     QVERIFY(first.shown);
     const Run second = run({QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("no"),
                             QStringLiteral("notick")});
-    QVERIFY(!second.shown);
-    QCOMPARE(second.result, 3);
+    QCOMPARE(second.shown, !replaced);
+    QCOMPARE(second.result, replaced ? 3 : 4);
+    if (!replaced) {
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
 }
 
 void tst_UxMessageBoxPersistence::forgottenAnswerLeavesTheFile()
