@@ -41,9 +41,11 @@ int wrapText(QTextLayout &layout, int lineWidth)
     return qRound(widest);
 }
 
-void prepareLayout(QTextLayout &layout, const QString &text, const QFont &font)
+// A name longer than three lines' worth is elided, so that one endless word cannot make the
+// navigation wider than the screen.
+void prepareLayout(QTextLayout &layout, const QString &text, const QFont &font, int lineWidth)
 {
-    layout.setText(text);
+    layout.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, 3 * lineWidth));
     layout.setFont(font);
     QTextOption textOption(Qt::AlignHCenter);
     textOption.setWrapMode(QTextOption::WordWrap);
@@ -79,7 +81,7 @@ void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 
     const int lineWidth = qMax(3 * wp, 8 * QFontMetrics(opt.font).height());
     QTextLayout layout;
-    prepareLayout(layout, text, opt.font);
+    prepareLayout(layout, text, opt.font, lineWidth);
     wrapText(layout, lineWidth);
 
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
@@ -123,9 +125,10 @@ QSize UxPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, const
     }
 
     const int fontHeight = option.fontMetrics.height();
+    const int lineWidth = qMax(3 * wp, 8 * fontHeight);
     QTextLayout layout;
-    prepareLayout(layout, text, option.font);
-    const int textWidth = wrapText(layout, qMax(3 * wp, 8 * fontHeight));
+    prepareLayout(layout, text, option.font, lineWidth);
+    const int textWidth = wrapText(layout, lineWidth);
     const int textHeight = qCeil(layout.boundingRect().height());
 
     return QSize(qMax(wp, textWidth) + fontHeight, hp + (text.isEmpty() ? 0 : textHeight + 10));

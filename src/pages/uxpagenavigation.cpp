@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -22,6 +23,13 @@ void setBorderSidesHint(QWidget *view)
 {
     const Qt::Edges edge = view->layoutDirection() == Qt::RightToLeft ? Qt::LeftEdge : Qt::RightEdge;
     view->setProperty("_calder_borders_sides", QVariant::fromValue(edge));
+}
+
+// The navigation never takes more than a third of the screen; longer names are elided.
+int maximumNavigationWidth(const QWidget *view)
+{
+    const QScreen *screen = view->screen();
+    return screen ? screen->availableGeometry().width() / 3 : 640;
 }
 
 // Replaces the selection model that QAbstractItemView::setModel created by one that keeps a
@@ -189,7 +197,7 @@ void UxPageListView::updateWidth()
     if (!model())
         return;
     if (m_flexible)
-        setFixedWidth(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5);
+        setFixedWidth(qMin(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5, maximumNavigationWidth(this)));
     else
         setFixedWidth(300);
 }
@@ -228,7 +236,7 @@ void UxPageTreeView::updateWidth()
         resizeColumnToContents(column);
         widest = qMax(widest, sizeHintForColumn(column));
     }
-    setFixedWidth(qMax(widest, 275) + 25);
+    setFixedWidth(qMin(qMax(widest, 275) + 25, maximumNavigationWidth(this)));
 }
 
 UxPageTabbedView::UxPageTabbedView(QWidget *parent)

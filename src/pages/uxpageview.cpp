@@ -15,7 +15,9 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -345,6 +347,12 @@ void UxPageViewPrivate::updateTitle(const QModelIndex &index)
     QString text = index.data(UxPageModel::HeaderRole).toString();
     if (text.isEmpty())
         text = index.data(Qt::DisplayRole).toString();
+    // The title's font is larger than the view's: half the screen in the view's font keeps
+    // the title within the screen.
+    const QScreen *screen = q->screen();
+    const int widest = screen ? screen->availableGeometry().width() / 2 : 1024;
+    if (!Qt::mightBeRichText(text))
+        text = q->fontMetrics().elidedText(text, Qt::ElideRight, widest);
     titleWidget->setText(text, Qt::AlignLeft | Qt::AlignVCenter);
     // With an application header the title widget is out of the layout and stays hidden.
     titleWidget->setVisible(q->showPageHeader() && !hasPageHeader());

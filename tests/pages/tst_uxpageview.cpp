@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -131,6 +132,8 @@ private Q_SLOTS:
     void stackMinimumCoversTheLargestPage();
     void removingTheCurrentPageShowsANeighbour_data();
     void removingTheCurrentPageShowsANeighbour();
+    void endlessNamesStayWithinTheScreen_data();
+    void endlessNamesStayWithinTheScreen();
     void rebuildFromInsideANavigationClick();
     void tabsFollowPagesWithWidgets();
     void tabbedFaceShowsTheCurrentPage_data();
@@ -622,6 +625,47 @@ void TestUxPageView::removingTheCurrentPageShowsANeighbour()
     QVERIFY(fixture.widgetOf(current)->isVisible());
     if (face != UxPageView::Tabbed)
         QCOMPARE(titleOf(view)->text(), current);
+}
+
+void TestUxPageView::endlessNamesStayWithinTheScreen_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<bool>("spaces");
+
+    QTest::newRow("list, one word") << int(UxPageView::List) << false;
+    QTest::newRow("list, words") << int(UxPageView::List) << true;
+    QTest::newRow("tree, one word") << int(UxPageView::Tree) << false;
+    QTest::newRow("plain, one word") << int(UxPageView::Plain) << false;
+}
+
+// A name or header of 20,000 characters is elided; ordinary names keep their room.
+void TestUxPageView::endlessNamesStayWithinTheScreen()
+{
+    QFETCH(int, face);
+    QFETCH(bool, spaces);
+
+    PageFixture fixture(u"Short,B(B1)"_s);
+    const QString endless = spaces ? u"word "_s.repeated(4000) : u"x"_s.repeated(20000);
+    fixture.page(u"B"_s)->setName(endless);
+    fixture.page(u"B1"_s)->setHeader(endless);
+    UxPageView view;
+    view.setModel(&fixture.model);
+    view.setFaceType(UxPageView::FaceType(face));
+    showView(view);
+    const int screenWidth = view.screen()->availableGeometry().width();
+
+    for (const QString &name : {u"B"_s, u"B1"_s}) {
+        view.setCurrentPage(fixture.model.index(fixture.page(name)));
+        QVERIFY(view.minimumSizeHint().width() <= screenWidth);
+        QVERIFY(view.sizeHint().width() <= screenWidth);
+        QVERIFY(titleOf(view)->sizeHint().width() <= screenWidth);
+        QVERIFY(titleOf(view)->text().size() < endless.size());
+    }
+    if (auto *navigation = view.findChild<QAbstractItemView *>())
+        QVERIFY(navigation->width() <= screenWidth / 3);
+
+    view.setCurrentPage(fixture.model.index(fixture.page(u"Short"_s)));
+    QCOMPARE(titleOf(view)->text(), u"Short"_s);
 }
 
 void TestUxPageView::rebuildFromInsideANavigationClick()
