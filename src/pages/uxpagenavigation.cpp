@@ -25,11 +25,12 @@ void setBorderSidesHint(QWidget *view)
     view->setProperty("_calder_borders_sides", QVariant::fromValue(edge));
 }
 
-// The navigation never takes more than a third of the screen; longer names are elided.
+// The navigation never takes more than two thirds of the screen (and at least the 300 pixels
+// of the tree); longer names are elided.
 int maximumNavigationWidth(const QWidget *view)
 {
     const QScreen *screen = view->screen();
-    return screen ? screen->availableGeometry().width() / 3 : 640;
+    return qMax(300, screen ? screen->availableGeometry().width() * 2 / 3 : 1280);
 }
 
 // Replaces the selection model that QAbstractItemView::setModel created by one that keeps a

@@ -662,7 +662,7 @@ void TestUxPageView::endlessNamesStayWithinTheScreen()
         QVERIFY(titleOf(view)->text().size() < endless.size());
     }
     if (auto *navigation = view.findChild<QAbstractItemView *>())
-        QVERIFY(navigation->width() <= screenWidth / 3);
+        QVERIFY(navigation->width() <= qMax(300, screenWidth * 2 / 3));
 
     view.setCurrentPage(fixture.model.index(fixture.page(u"Short"_s)));
     QCOMPARE(titleOf(view)->text(), u"Short"_s);
