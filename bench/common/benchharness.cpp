@@ -16,6 +16,12 @@ BenchHarness::BenchHarness(int &argc, char **argv, const char *suite)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's note about size hints of windows is no result.
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message != QLatin1String("This plugin does not support propagateSizeHints()"))
+            previous(type, context, message);
+    });
     s_app = std::make_unique<QApplication>(argc, argv);
     if (qEnvironmentVariableIntValue("TANDRIL_BENCH_QUICK")) {
         m_quick = true;

@@ -95,24 +95,41 @@ void pageDialogs(BenchHarness &bench)
         },
         10);
 
-    // Built once each; only the page change is timed.
+    // Built and shown once each; the page change and the repaint it causes are timed.
     UxPageDialog ours;
+    ours.setFaceType(UxPageDialog::List);
     QList<UxPageWidgetItem *> items;
     for (int i = 0; i < 50; ++i)
         items << ours.addPage(settingsPage(i), QStringLiteral("Group %1").arg(i));
+    ours.resize(800, 600);
     showAndSettle(&ours);
-    QListWidget list;
-    QStackedWidget stack;
+    QDialog theirs;
+    auto *row = new QHBoxLayout(&theirs);
+    auto *list = new QListWidget;
+    auto *stack = new QStackedWidget;
     for (int i = 0; i < 50; ++i) {
-        list.addItem(QStringLiteral("Group %1").arg(i));
-        stack.addWidget(settingsPage(i));
+        list->addItem(QStringLiteral("Group %1").arg(i));
+        stack->addWidget(settingsPage(i));
     }
-    QObject::connect(&list, &QListWidget::currentRowChanged, &stack, &QStackedWidget::setCurrentIndex);
+    QObject::connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
+    row->addWidget(list);
+    row->addWidget(stack, 1);
+    theirs.resize(800, 600);
+    showAndSettle(&theirs);
+    bench.require(ours.isVisible() && theirs.isVisible() && list->isVisible(), QStringLiteral("page dialogs shown"));
     int next = 0;
-    bench.compare(QStringLiteral("change the current page of 50 (vs list+stack)"),
-        [&] { ours.setCurrentPage(items.at(++next % 50)); },
-        [&] { list.setCurrentRow(++next % 50); },
-        2000);
+    bench.compare(QStringLiteral("change the current page of 50, shown (vs list+stack)"),
+        [&] {
+            ours.setCurrentPage(items.at(++next % 50));
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            list->setCurrentRow(++next % 50);
+            QCoreApplication::processEvents();
+        },
+        500);
+    ours.setCurrentPage(items.at(7));
+    bench.require(ours.currentPage() == items.at(7), QStringLiteral("page change"));
 }
 
 void assistants(BenchHarness &bench)

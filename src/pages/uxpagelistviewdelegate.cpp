@@ -111,6 +111,44 @@ QSize UxPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, const
 {
     if (!index.isValid())
         return QSize(0, 0);
+    if (index.model() != m_model)
+        watchModel(index.model());
+    if (option.font != m_sizesFont) {
+        m_sizes.clear();
+        m_sizesFont = option.font;
+    }
+    const auto cached = m_sizes.constFind(index);
+    if (cached != m_sizes.constEnd())
+        return cached.value();
+    const QSize size = computeSizeHint(option, index);
+    m_sizes.insert(index, size);
+    return size;
+}
+
+void UxPageListViewDelegate::clearSizeCache() const
+{
+    m_sizes.clear();
+}
+
+void UxPageListViewDelegate::watchModel(const QAbstractItemModel *model) const
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
+        QObject::disconnect(connection);
+    m_modelConnections.clear();
+    m_sizes.clear();
+    m_model = model;
+    if (!model)
+        return;
+    const auto forget = [this] { m_sizes.clear(); };
+    m_modelConnections << connect(model, &QAbstractItemModel::dataChanged, this, forget)
+                       << connect(model, &QAbstractItemModel::layoutChanged, this, forget)
+                       << connect(model, &QAbstractItemModel::modelReset, this, forget)
+                       << connect(model, &QAbstractItemModel::rowsRemoved, this, forget)
+                       << connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+}
+
+QSize UxPageListViewDelegate::computeSizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
 
     const int iconSize = iconSizeOf(option);
     const QString text = index.data(Qt::DisplayRole).toString();

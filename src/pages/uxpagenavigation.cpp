@@ -1,5 +1,6 @@
 #include "uxpagenavigation_p.h"
 
+#include "uxpagelistviewdelegate_p.h"
 #include "uxpagemodel.h"
 #include "uxpageview_p.h"
 
@@ -205,6 +206,16 @@ void UxPageListView::updateWidth()
 
 void UxPageListView::changeEvent(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+        if (auto *delegate = qobject_cast<UxPageListViewDelegate *>(itemDelegate()))
+            delegate->clearSizeCache();
+        break;
+    default:
+        break;
+    }
     QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateWidth();

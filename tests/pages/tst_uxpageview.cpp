@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void bordersHintFacesThePages_data();
     void bordersHintFacesThePages();
     void listDelegateDrawsIconAboveName();
+    void listEntrySizeFollowsNameFontAndStyle();
 };
 
 void TestUxPageView::navigationForFaceAndShape_data()
@@ -862,6 +864,55 @@ void TestUxPageView::listDelegateDrawsIconAboveName()
     // A page without icon keeps the icon's room, so the entries line up.
     const QRect noIcon = list->visualRect(fixture.model.index(fixture.page(u"No icon"_s)));
     QCOMPARE(noIcon.height(), b.height());
+}
+
+// The entry sizes are kept between queries; whatever changes them must be seen.
+void TestUxPageView::listEntrySizeFollowsNameFontAndStyle()
+{
+    PageFixture fixture(u"A,B"_s);
+    UxPageView view;
+    view.setModel(&fixture.model);
+    view.setFaceType(UxPageView::List);
+    showView(view);
+    auto *list = qobject_cast<QListView *>(shownNavigation(view));
+    QVERIFY(list);
+    const QModelIndex b = fixture.model.index(fixture.page(u"B"_s));
+    const auto entrySize = [&] {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.widget = list;
+        return list->itemDelegate()->sizeHint(option, b);
+    };
+    const QSize small = entrySize();
+    QCOMPARE(entrySize(), small);
+
+    // A longer name wraps onto more lines.
+    fixture.page(u"B"_s)->setName(u"A much longer name for the second page"_s);
+    const QSize named = entrySize();
+    QVERIFY(named.height() > small.height());
+
+    QFont larger = list->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    list->setFont(larger);
+    const QSize bigger = entrySize();
+    QVERIFY(bigger.width() > named.width());
+    QVERIFY(bigger.height() > named.height());
+
+    // A style with other icon sizes gives other entries.
+    class BigIcons : public QProxyStyle
+    {
+    public:
+        int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+        {
+            return metric == PM_IconViewIconSize ? 128 : QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    };
+    BigIcons style;
+    list->setStyle(&style);
+    QVERIFY(entrySize().height() > bigger.height() + 64);
+    list->setStyle(nullptr);
 }
 
 QTEST_MAIN(TestUxPageView)
