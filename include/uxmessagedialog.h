@@ -33,7 +33,7 @@ public:
 
     explicit UxMessageDialog(Type type, const QString &text, QWidget *parent = nullptr);
     // Made transient for the window with that native id (of this application or another one).
-    UxMessageDialog(Type type, const QString &text, WId parent_id);
+    UxMessageDialog(Type type, const QString &text, WId parentId);
     ~UxMessageDialog() override;
 
     // The window title; empty gives the type's default caption.

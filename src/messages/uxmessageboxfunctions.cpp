@@ -69,14 +69,8 @@ QDialog *createDialogForWindow(WId parentId)
 {
     QWidget *parent = QWidget::find(parentId);
     auto *dialog = new QDialog(parent, Qt::Dialog);
-    if (!parent && parentId) {
-        dialog->setAttribute(Qt::WA_NativeWindow, true);
-        if (QWindow *foreignWindow = QWindow::fromWinId(parentId)) {
-            QObject::connect(dialog, &QObject::destroyed, foreignWindow, &QObject::deleteLater);
-            if (QWindow *handle = dialog->windowHandle())
-                handle->setTransientParent(foreignWindow);
-        }
-    }
+    if (!parent)
+        makeTransientForForeignWindow(dialog, parentId);
     return dialog;
 }
 
@@ -416,124 +410,124 @@ ButtonCode messageBox(QWidget *parent, DialogType type, const QString &text, con
 
 // Window-id forms.
 
-ButtonCode questionTwoActionsWId(WId parent_id, const QString &text, const QString &title,
+ButtonCode questionTwoActionsWId(WId parentId, const QString &text, const QString &title,
                                  const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                  const QString &dontAskAgainName, Options options)
 {
-    return questionTwoActionsOn(createDialogForWindow(parent_id), text, QStringList(), title, primaryAction,
+    return questionTwoActionsOn(createDialogForWindow(parentId), text, QStringList(), title, primaryAction,
                                 secondaryAction, dontAskAgainName, options);
 }
 
-ButtonCode questionTwoActionsListWId(WId parent_id, const QString &text, const QStringList &strlist,
+ButtonCode questionTwoActionsListWId(WId parentId, const QString &text, const QStringList &strlist,
                                      const QString &title, const UxGuiItem &primaryAction,
                                      const UxGuiItem &secondaryAction, const QString &dontAskAgainName,
                                      Options options)
 {
-    return questionTwoActionsOn(createDialogForWindow(parent_id), text, strlist, title, primaryAction,
+    return questionTwoActionsOn(createDialogForWindow(parentId), text, strlist, title, primaryAction,
                                 secondaryAction, dontAskAgainName, options);
 }
 
-ButtonCode questionTwoActionsCancelWId(WId parent_id, const QString &text, const QString &title,
+ButtonCode questionTwoActionsCancelWId(WId parentId, const QString &text, const QString &title,
                                        const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                        const UxGuiItem &cancelAction, const QString &dontAskAgainName,
                                        Options options)
 {
-    return questionTwoActionsCancelOn(createDialogForWindow(parent_id), text, title, primaryAction,
+    return questionTwoActionsCancelOn(createDialogForWindow(parentId), text, title, primaryAction,
                                       secondaryAction, cancelAction, dontAskAgainName, options);
 }
 
-ButtonCode warningTwoActionsWId(WId parent_id, const QString &text, const QString &title,
+ButtonCode warningTwoActionsWId(WId parentId, const QString &text, const QString &title,
                                 const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                 const QString &dontAskAgainName, Options options)
 {
-    return warningTwoActionsOn(createDialogForWindow(parent_id), text, QStringList(), title, primaryAction,
+    return warningTwoActionsOn(createDialogForWindow(parentId), text, QStringList(), title, primaryAction,
                                secondaryAction, dontAskAgainName, options);
 }
 
-ButtonCode warningTwoActionsListWId(WId parent_id, const QString &text, const QStringList &strlist,
+ButtonCode warningTwoActionsListWId(WId parentId, const QString &text, const QStringList &strlist,
                                     const QString &title, const UxGuiItem &primaryAction,
                                     const UxGuiItem &secondaryAction, const QString &dontAskAgainName,
                                     Options options)
 {
-    return warningTwoActionsOn(createDialogForWindow(parent_id), text, strlist, title, primaryAction,
+    return warningTwoActionsOn(createDialogForWindow(parentId), text, strlist, title, primaryAction,
                                secondaryAction, dontAskAgainName, options);
 }
 
-ButtonCode warningContinueCancelWId(WId parent_id, const QString &text, const QString &title,
+ButtonCode warningContinueCancelWId(WId parentId, const QString &text, const QString &title,
                                     const UxGuiItem &buttonContinue, const UxGuiItem &buttonCancel,
                                     const QString &dontAskAgainName, Options options)
 {
-    return continueCancel(createDialogForWindow(parent_id), text, QStringList(), title, buttonContinue, buttonCancel,
+    return continueCancel(createDialogForWindow(parentId), text, QStringList(), title, buttonContinue, buttonCancel,
                           dontAskAgainName, options, QString());
 }
 
-ButtonCode warningContinueCancelListWId(WId parent_id, const QString &text, const QStringList &strlist,
+ButtonCode warningContinueCancelListWId(WId parentId, const QString &text, const QStringList &strlist,
                                         const QString &title, const UxGuiItem &buttonContinue,
                                         const UxGuiItem &buttonCancel, const QString &dontAskAgainName,
                                         Options options)
 {
-    return continueCancel(createDialogForWindow(parent_id), text, strlist, title, buttonContinue, buttonCancel,
+    return continueCancel(createDialogForWindow(parentId), text, strlist, title, buttonContinue, buttonCancel,
                           dontAskAgainName, options, QString());
 }
 
-ButtonCode warningTwoActionsCancelWId(WId parent_id, const QString &text, const QString &title,
+ButtonCode warningTwoActionsCancelWId(WId parentId, const QString &text, const QString &title,
                                       const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                       const UxGuiItem &cancelAction, const QString &dontAskAgainName,
                                       Options options)
 {
-    return warningTwoActionsCancelOn(createDialogForWindow(parent_id), text, QStringList(), title, primaryAction,
+    return warningTwoActionsCancelOn(createDialogForWindow(parentId), text, QStringList(), title, primaryAction,
                                      secondaryAction, cancelAction, dontAskAgainName, options);
 }
 
-ButtonCode warningTwoActionsCancelListWId(WId parent_id, const QString &text, const QStringList &strlist,
+ButtonCode warningTwoActionsCancelListWId(WId parentId, const QString &text, const QStringList &strlist,
                                           const QString &title, const UxGuiItem &primaryAction,
                                           const UxGuiItem &secondaryAction, const UxGuiItem &cancelAction,
                                           const QString &dontAskAgainName, Options options)
 {
-    return warningTwoActionsCancelOn(createDialogForWindow(parent_id), text, strlist, title, primaryAction,
+    return warningTwoActionsCancelOn(createDialogForWindow(parentId), text, strlist, title, primaryAction,
                                      secondaryAction, cancelAction, dontAskAgainName, options);
 }
 
-void errorWId(WId parent_id, const QString &text, const QString &title, Options options)
+void errorWId(WId parentId, const QString &text, const QString &title, Options options)
 {
-    errorWithList(createDialogForWindow(parent_id), text, QStringList(), title, options);
+    errorWithList(createDialogForWindow(parentId), text, QStringList(), title, options);
 }
 
-void errorListWId(WId parent_id, const QString &text, const QStringList &strlist, const QString &title,
+void errorListWId(WId parentId, const QString &text, const QStringList &strlist, const QString &title,
                   Options options)
 {
-    errorWithList(createDialogForWindow(parent_id), text, strlist, title, options);
+    errorWithList(createDialogForWindow(parentId), text, strlist, title, options);
 }
 
-void detailedErrorWId(WId parent_id, const QString &text, const QString &details, const QString &title,
+void detailedErrorWId(WId parentId, const QString &text, const QString &details, const QString &title,
                       Options options)
 {
-    errorDetailed(createDialogForWindow(parent_id), text, details, title, UxStandardGuiItem::ok(), options);
+    errorDetailed(createDialogForWindow(parentId), text, details, title, UxStandardGuiItem::ok(), options);
 }
 
-void detailedErrorWId(WId parent_id, const QString &text, const QString &details, const QString &title,
+void detailedErrorWId(WId parentId, const QString &text, const QString &details, const QString &title,
                       const UxGuiItem &buttonOk, Options options)
 {
-    errorDetailed(createDialogForWindow(parent_id), text, details, title, buttonOk, options);
+    errorDetailed(createDialogForWindow(parentId), text, details, title, buttonOk, options);
 }
 
-void informationWId(WId parent_id, const QString &text, const QString &title, const QString &dontShowAgainName,
+void informationWId(WId parentId, const QString &text, const QString &title, const QString &dontShowAgainName,
                     Options options)
 {
-    informationWithList(createDialogForWindow(parent_id), text, QStringList(), title, dontShowAgainName, options);
+    informationWithList(createDialogForWindow(parentId), text, QStringList(), title, dontShowAgainName, options);
 }
 
-void informationListWId(WId parent_id, const QString &text, const QStringList &strlist, const QString &title,
+void informationListWId(WId parentId, const QString &text, const QStringList &strlist, const QString &title,
                         const QString &dontShowAgainName, Options options)
 {
-    informationWithList(createDialogForWindow(parent_id), text, strlist, title, dontShowAgainName, options);
+    informationWithList(createDialogForWindow(parentId), text, strlist, title, dontShowAgainName, options);
 }
 
-ButtonCode messageBoxWId(WId parent_id, DialogType type, const QString &text, const QString &title,
+ButtonCode messageBoxWId(WId parentId, DialogType type, const QString &text, const QString &title,
                          const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                          const UxGuiItem &cancelAction, const QString &dontShowAskAgainName, Options options)
 {
-    return messageBoxOn(createDialogForWindow(parent_id), type, text, title, primaryAction, secondaryAction,
+    return messageBoxOn(createDialogForWindow(parentId), type, text, title, primaryAction, secondaryAction,
                         cancelAction, dontShowAskAgainName, options);
 }
 }

@@ -232,19 +232,13 @@ UxMessageDialog::UxMessageDialog(Type type, const QString &text, QWidget *parent
     d_ptr->init(text);
 }
 
-UxMessageDialog::UxMessageDialog(Type type, const QString &text, WId parent_id)
+UxMessageDialog::UxMessageDialog(Type type, const QString &text, WId parentId)
     : UxMessageDialog(type, text, static_cast<QWidget *>(nullptr))
 {
-    if (QWidget *parent = QWidget::find(parent_id)) {
+    if (QWidget *parent = QWidget::find(parentId))
         setParent(parent, windowFlags() | Qt::Dialog);
-    } else if (parent_id) {
-        setAttribute(Qt::WA_NativeWindow, true);
-        if (QWindow *foreignWindow = QWindow::fromWinId(parent_id)) {
-            connect(this, &QObject::destroyed, foreignWindow, &QObject::deleteLater);
-            if (QWindow *handle = windowHandle())
-                handle->setTransientParent(foreignWindow);
-        }
-    }
+    else
+        UxMessageBox::makeTransientForForeignWindow(this, parentId);
 }
 
 UxMessageDialog::~UxMessageDialog() = default;
@@ -292,7 +286,7 @@ void UxMessageDialog::setDetails(const QString &details)
 {
     Q_D(UxMessageDialog);
     d->detailsGroup->setVisible(!details.isEmpty());
-    if (details.size() >= 512) {
+    if (UxMessageBox::detailsNeedBrowser(details)) {
         d->detailsLabel->clear();
         d->detailsLabel->hide();
         d->detailsTextEdit->setText(details);
