@@ -51,6 +51,7 @@ public:
     void rebuildLayout();
     void applyTypePalette();
     void setIconPixmap();
+    void updateCloseIcon();
     int bestContentHeight() const;
     void fixHeightToContent();
     void timeLineChanged(qreal value);
@@ -63,6 +64,7 @@ public:
     QLabel *iconLabel = nullptr;
     QLabel *textLabel = nullptr;
     QToolButton *closeButton = nullptr;
+    QAction *closeAction = nullptr;
     QTimeLine *timeLine = nullptr;
     QIcon icon;
     bool showingForAnimation = false;
@@ -128,13 +130,10 @@ void UxMessageWidgetPrivate::init()
     QObject::connect(textLabel, &QLabel::linkActivated, q, &UxMessageWidget::linkActivated);
     QObject::connect(textLabel, &QLabel::linkHovered, q, &UxMessageWidget::linkHovered);
 
-    auto *closeAction = new QAction(q);
+    closeAction = new QAction(q);
     closeAction->setObjectName(QStringLiteral("closeAction"));
     closeAction->setText(UxMessageWidget::tr("&Close", "@action:button"));
     closeAction->setToolTip(UxMessageWidget::tr("Close message", "@info:tooltip"));
-    QStyleOptionFrame option;
-    option.initFrom(q);
-    closeAction->setIcon(q->style()->standardIcon(QStyle::SP_DialogCloseButton, &option, q));
     QObject::connect(closeAction, &QAction::triggered, q, &UxMessageWidget::animatedHide);
 
     closeButton = new QToolButton(q);
@@ -243,7 +242,33 @@ void UxMessageWidgetPrivate::applyTypePalette()
     textLabel->setPalette(palette);
 
     setIconPixmap();
+    updateCloseIcon();
     q->update();
+}
+
+// The style's close icon in the text colour: styles draw it dark, which a dark palette hides.
+void UxMessageWidgetPrivate::updateCloseIcon()
+{
+    Q_Q(UxMessageWidget);
+    if (!closeButton)
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(q);
+    const QIcon source = q->style()->standardIcon(QStyle::SP_DialogCloseButton, &option, q);
+    const QColor color = q->palette().color(QPalette::WindowText);
+    const QSize size = closeButton->iconSize();
+    QIcon tinted;
+    for (const qreal ratio : {qreal(1), qreal(2)}) {
+        QPixmap pixmap = source.pixmap(size, ratio);
+        if (pixmap.isNull())
+            continue;
+        QPainter painter(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRect(QPoint(0, 0), pixmap.size()), color);
+        painter.end();
+        tinted.addPixmap(pixmap);
+    }
+    closeAction->setIcon(tinted.isNull() ? source : tinted);
 }
 
 void UxMessageWidgetPrivate::setIconPixmap()
@@ -561,6 +586,9 @@ bool UxMessageWidget::event(QEvent *event)
     case QEvent::PaletteChange:
         if (!d->applyingPalette)
             d->applyTypePalette();
+        break;
+    case QEvent::StyleChange:
+        d->updateCloseIcon();
         break;
     case QEvent::ActionRemoved:
         // An action deleted while it is in the list has already been taken from its button;

@@ -162,6 +162,8 @@ private Q_SLOTS:
     void closeButtonHidesMessage_data();
     void closeButtonHidesMessage();
     void hiddenCloseButtonGivesTextMoreRoom();
+    void closeButtonFollowsThePalette_data();
+    void closeButtonFollowsThePalette();
     void showFinishesAtOnce_data();
     void showFinishesAtOnce();
     void hideWithoutAnimation();
@@ -648,6 +650,53 @@ void TestUxMessageWidget::hiddenCloseButtonGivesTextMoreRoom()
     QVERIFY(!closeButtonOf(w)->isVisible());
     QTRY_VERIFY(textLabelOf(w)->width() > textWidth);
     QCOMPARE(textLabelOf(w)->geometry().right(), w->width() - 1 - expectedMargins(w).right());
+}
+
+void TestUxMessageWidget::closeButtonFollowsThePalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+
+    QTest::newRow("light") << QColor(239, 239, 239) << QColor(20, 20, 20);
+    QTest::newRow("dark") << QColor(35, 38, 41) << QColor(230, 230, 230);
+}
+
+// The cross on the close button is drawn in the text colour, so that it shows on dark
+// backgrounds as well as light ones.
+void TestUxMessageWidget::closeButtonFollowsThePalette()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+
+    MessageWindow f;
+    QPalette palette = f.window.palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    f.window.setPalette(palette);
+    f.message->setText(QStringLiteral("Message"));
+    QVERIFY(f.show());
+
+    QToolButton *close = closeButtonOf(f.message);
+    const QImage image = close->grab().toImage();
+    // The pixel that differs most from the background belongs to the cross.
+    const QColor background = image.pixelColor(0, 0);
+    QColor cross = background;
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int difference = qAbs(c.lightness() - background.lightness());
+            if (difference > strongest) {
+                strongest = difference;
+                cross = c;
+            }
+        }
+    }
+    QVERIFY2(strongest > 60, qPrintable(QStringLiteral("contrast %1, cross %2, background %3").arg(strongest).arg(cross.name(), background.name())));
+    QVERIFY2(qAbs(cross.lightness() - text.lightness()) < 60,
+             qPrintable(QStringLiteral("cross %1, text %2").arg(cross.name(), text.name())));
 }
 
 void TestUxMessageWidget::showFinishesAtOnce_data()
