@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontComboBox>
 #include <QFontInfo>
 #include <QFrame>
@@ -65,6 +66,27 @@ QByteArray utf8Bytes(uint c)
 }
 } // namespace
 
+class UxCharSelectPrivate;
+
+namespace
+{
+// Tells the private object when the selector's layout direction changes.
+class DirectionWatcher : public QObject
+{
+public:
+    explicit DirectionWatcher(UxCharSelectPrivate *d)
+        : m_d(d)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    UxCharSelectPrivate *const m_d;
+};
+} // namespace
+
 class UxCharSelectPrivate
 {
     Q_DECLARE_PUBLIC(UxCharSelect)
@@ -84,6 +106,7 @@ public:
     }
 
     void init(UxCharSelect::Controls controls);
+    void arrangeForDirection();
     void registerAction(QAction *action, const QList<QKeySequence> &shortcuts);
 
     void fontSelected();
@@ -112,6 +135,7 @@ public:
     QComboBox *blockCombo = nullptr;
     UxCharSelectTable *charTable = nullptr;
     QTextBrowser *detailBrowser = nullptr;
+    QSplitter *splitter = nullptr;
     QList<QAction *> actions;
 
     bool searchMode = false;
@@ -120,7 +144,29 @@ public:
     int inHistory = 0;
     QList<HistoryItem> history;
     QObject *actionParent = nullptr;
+    DirectionWatcher directionWatcher{this};
 };
+
+bool DirectionWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange && watched == m_d->q_ptr)
+        m_d->arrangeForDirection();
+    return false;
+}
+
+// A right-to-left QSplitter places its widgets one pixel too far right, cutting the outer
+// frame and the first column of the grid. The splitter therefore always runs left to right
+// and takes its two widgets in mirrored order; they keep the selector's direction.
+void UxCharSelectPrivate::arrangeForDirection()
+{
+    Q_Q(UxCharSelect);
+    const Qt::LayoutDirection direction = q->layoutDirection();
+    splitter->setLayoutDirection(Qt::LeftToRight);
+    charTable->setLayoutDirection(direction);
+    detailBrowser->setLayoutDirection(direction);
+    if (splitter->indexOf(charTable) >= 0 && splitter->indexOf(detailBrowser) >= 0)
+        splitter->insertWidget(direction == Qt::RightToLeft ? 1 : 0, charTable);
+}
 
 // Suspends history recording for a scope and restores the previous state, so that nested
 // suspensions (stepping the history clears the search line, which suspends again) compose.
@@ -272,7 +318,7 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
         blockCombo->hide();
     }
 
-    auto *splitter = new QSplitter(q);
+    splitter = new QSplitter(q);
     splitter->setObjectName(QStringLiteral("splitter"));
     if (controls & (UxCharSelect::ShowCharacterTable | UxCharSelect::ShowDetailBrowser))
         mainLayout->addWidget(splitter);
@@ -304,6 +350,8 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
         detailBrowser->hide();
     detailBrowser->setOpenLinks(false);
     QObject::connect(detailBrowser, &QTextBrowser::anchorClicked, q, [this](const QUrl &url) { linkClicked(url); });
+    arrangeForDirection();
+    q->installEventFilter(&directionWatcher);
 
     q->setFocusPolicy(Qt::StrongFocus);
     if (searchLine)

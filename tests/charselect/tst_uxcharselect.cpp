@@ -208,7 +208,10 @@ private Q_SLOTS:
     void details();
 
     void modelCellsAndRoles();
+    void gridFillsTheViewportAndFollowsItsWidth_data();
     void gridFillsTheViewportAndFollowsItsWidth();
+    void noColumnIsCutBesideTheDetails_data();
+    void noColumnIsCutBesideTheDetails();
     void manyWidthChangesInOnePassRelayOutOnce();
     void fontChangesReachTheGrid();
 
@@ -935,8 +938,52 @@ void TestUxCharSelect::modelCellsAndRoles()
     QCOMPARE(p.currentCell(), 0);
 }
 
+void TestUxCharSelect::gridFillsTheViewportAndFollowsItsWidth_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TestUxCharSelect::noColumnIsCutBesideTheDetails_data()
+{
+    gridFillsTheViewportAndFollowsItsWidth_data();
+}
+
+// With every control, the grid shares the width with the details and gets its final width only
+// after the first layout.
+void TestUxCharSelect::noColumnIsCutBesideTheDetails()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    const std::unique_ptr<void, void (*)(void *)> restore(this, [](void *) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    UxCharSelect selector;
+    Parts p(selector);
+    showAndSettle(selector, QSize(900, 480));
+    selector.setCurrentCodePoint(0xC5);
+
+    QTRY_COMPARE(p.table->horizontalScrollBar()->maximum(), 0);
+    const QRect tableInSelector(p.table->mapTo(&selector, QPoint(0, 0)), p.table->size());
+    QVERIFY2(selector.rect().contains(tableInSelector),
+             qPrintable(QStringLiteral("grid at %1..%2 of %3").arg(tableInSelector.left()).arg(tableInSelector.right()).arg(selector.width())));
+    // The grid comes first in reading order: on the right side when right to left.
+    const QRect detailsInSelector(p.details->mapTo(&selector, QPoint(0, 0)), p.details->size());
+    QCOMPARE(tableInSelector.center().x() > detailsInSelector.center().x(), direction == Qt::RightToLeft);
+    QCOMPARE(p.table->layoutDirection(), direction);
+    QAbstractItemModel *model = p.table->model();
+    for (int i = 0; i < model->columnCount(); ++i) {
+        const QRect cell = p.table->visualRect(model->index(0, i));
+        QVERIFY2(p.table->viewport()->rect().contains(cell),
+                 qPrintable(QStringLiteral("column %1 at %2..%3 of %4").arg(i).arg(cell.left()).arg(cell.right()).arg(p.table->viewport()->width())));
+    }
+}
+
 void TestUxCharSelect::gridFillsTheViewportAndFollowsItsWidth()
 {
+    QFETCH(Qt::LayoutDirection, direction);
+    // As an application started with -reverse has it: right to left before anything is built.
+    QGuiApplication::setLayoutDirection(direction);
+    const std::unique_ptr<void, void (*)(void *)> restore(this, [](void *) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable); // the grid gets the whole width
     Parts p(selector);
     showAndSettle(selector, QSize(500, 600));
@@ -956,6 +1003,12 @@ void TestUxCharSelect::gridFillsTheViewportAndFollowsItsWidth()
         }
         QCOMPARE(total, p.table->viewport()->width());
         QCOMPARE(p.table->horizontalScrollBar()->maximum(), 0);
+        // No column is cut at either edge, whichever way the grid runs.
+        for (int i = 0; i < columns; ++i) {
+            const QRect cell = p.table->visualRect(model->index(0, i));
+            QVERIFY2(p.table->viewport()->rect().contains(cell),
+                     qPrintable(QStringLiteral("column %1 at %2..%3").arg(i).arg(cell.left()).arg(cell.right())));
+        }
 
         // Every glyph fits its cell: the cell is at least as wide and high as the glyph box.
         const QFontMetrics fm(selector.currentFont());
