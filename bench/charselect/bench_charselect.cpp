@@ -57,12 +57,34 @@ int main(int argc, char **argv)
     for (uint c = 0; c < 0x80; ++c)
         basicLatin.append(c);
 
-    // The Qt side of both construction cases: the same 128 cells as items in a table view.
+    // The Qt side of both construction cases: the same 128 cells as items in a table view with
+    // our grid's geometry (columns, column width, row height, size), so that both paint as many
+    // cells.
+    int gridColumns = 16;
+    int columnWidth = 0;
+    int rowHeight = 0;
+    QSize gridSize = windowSize;
+    {
+        UxCharSelect reference(nullptr, UxCharSelect::ShowCharacterTable);
+        reference.resize(windowSize);
+        reference.show();
+        settle();
+        QTableView *grid = gridOf(reference);
+        gridColumns = grid->model()->columnCount();
+        columnWidth = grid->columnWidth(0);
+        rowHeight = grid->rowHeight(0);
+        gridSize = grid->size();
+        bench.require(gridColumns > 1 && columnWidth > 0 && rowHeight > 0, QStringLiteral("reference grid laid out"));
+    }
     const auto showQtGrid = [&] {
         QTableView view;
-        auto model = standardGrid(basicLatin, 16);
+        view.horizontalHeader()->hide();
+        view.verticalHeader()->hide();
+        view.horizontalHeader()->setDefaultSectionSize(columnWidth);
+        view.verticalHeader()->setDefaultSectionSize(rowHeight);
+        auto model = standardGrid(basicLatin, gridColumns);
         view.setModel(model.get());
-        view.resize(windowSize);
+        view.resize(gridSize);
         view.show();
         settle();
     };
@@ -98,7 +120,7 @@ int main(int argc, char **argv)
     settle();
     const QList<uint> all = selector.displayedCodePoints();
     const int allColumns = gridOf(selector)->model()->columnCount();
-    const int rowHeight = gridOf(selector)->rowHeight(0);
+    rowHeight = gridOf(selector)->rowHeight(0);
     sections->setCurrentIndex(1);
     settle();
 

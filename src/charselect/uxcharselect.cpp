@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -398,19 +399,30 @@ void UxCharSelectPrivate::fontSelected()
 void UxCharSelectPrivate::sectionSelected(int index)
 {
     Q_Q(UxCharSelect);
-    blockCombo->clear();
     QList<uint> allCodePoints;
+    QStringList names;
+    QList<int> shownBlocks;
     const QList<int> blocks = db()->sectionBlocks(index);
     for (const int block : blocks) {
         const QList<uint> codePoints = db()->blockCodePoints(block);
         if (!allPlanesEnabled && (codePoints.isEmpty() || codePoints.first() > LastBmpCodePoint))
             continue;
-        blockCombo->addItem(db()->blockName(block), QVariant(block));
+        names.append(db()->blockName(block));
+        shownBlocks.append(block);
         if (index == 0)
             allCodePoints += codePoints;
     }
+    {
+        // Filled in one go; the first block is shown once the combo holds them all.
+        const QSignalBlocker blocker(blockCombo);
+        blockCombo->clear();
+        blockCombo->addItems(names);
+        for (int i = 0; i < shownBlocks.size(); ++i)
+            blockCombo->setItemData(i, shownBlocks.at(i));
+        blockCombo->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    }
     if (index != 0) {
-        blockCombo->setCurrentIndex(0);
+        blockSelected(blockCombo->currentIndex());
     } else {
         charTable->setContents(allCodePoints);
         // The block handler ran while the combo was filled, before the grid changed; announce

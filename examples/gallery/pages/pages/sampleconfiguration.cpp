@@ -70,7 +70,7 @@ QWidget *appearancePage()
     auto *icons = new QWidget;
     auto *iconForm = new QFormLayout(icons);
     auto *theme = new QComboBox;
-    theme->addItems({QStringLiteral("Breeze"), QStringLiteral("Classic"), QStringLiteral("Monochrome")});
+    theme->addItems({QStringLiteral("Meadow"), QStringLiteral("Slate"), QStringLiteral("Monochrome")});
     iconForm->addRow(QStringLiteral("Icon theme:"), theme);
     iconForm->addRow(new QCheckBox(QStringLiteral("Show icons on buttons")));
     iconForm->addRow(new QPushButton(QStringLiteral("Reset icon cache")));
