@@ -51,7 +51,8 @@ UxSqueezedTextLabel::UxSqueezedTextLabel(QWidget *parent)
 UxSqueezedTextLabel::UxSqueezedTextLabel(const QString &text, QWidget *parent)
     : UxSqueezedTextLabel(parent)
 {
-    d_ptr->fullText = text;
+    Q_D(UxSqueezedTextLabel);
+    d->fullText = text;
     squeezeTextToLabel();
 }
 

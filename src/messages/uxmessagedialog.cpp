@@ -229,7 +229,8 @@ UxMessageDialog::UxMessageDialog(Type type, const QString &text, QWidget *parent
     : QDialog(parent)
     , d_ptr(new UxMessageDialogPrivate(type, this))
 {
-    d_ptr->init(text);
+    Q_D(UxMessageDialog);
+    d->init(text);
 }
 
 UxMessageDialog::UxMessageDialog(Type type, const QString &text, WId parentId)

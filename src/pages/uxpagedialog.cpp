@@ -63,7 +63,8 @@ UxPageDialog::UxPageDialog(UxPageDialogPrivate &dd, UxPageWidget *widget, QWidge
     : QDialog(parent, flags)
     , d_ptr(&dd)
 {
-    d_ptr->init(widget);
+    Q_D(UxPageDialog);
+    d->init(widget);
 }
 
 UxPageDialog::~UxPageDialog() = default;
@@ -158,12 +159,14 @@ void UxPageDialog::addActionButton(QAbstractButton *button)
 
 UxPageWidget *UxPageDialog::pageWidget()
 {
-    return d_ptr->pageWidget;
+    Q_D(UxPageDialog);
+    return d->pageWidget;
 }
 
 const UxPageWidget *UxPageDialog::pageWidget() const
 {
-    return d_ptr->pageWidget;
+    Q_D(const UxPageDialog);
+    return d->pageWidget;
 }
 
 void UxPageDialog::setPageWidget(UxPageWidget *widget)
@@ -186,12 +189,14 @@ void UxPageDialog::setPageWidget(UxPageWidget *widget)
 
 QDialogButtonBox *UxPageDialog::buttonBox()
 {
-    return d_ptr->buttonBox;
+    Q_D(UxPageDialog);
+    return d->buttonBox;
 }
 
 const QDialogButtonBox *UxPageDialog::buttonBox() const
 {
-    return d_ptr->buttonBox;
+    Q_D(const UxPageDialog);
+    return d->buttonBox;
 }
 
 void UxPageDialog::setButtonBox(QDialogButtonBox *box)

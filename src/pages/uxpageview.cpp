@@ -376,7 +376,8 @@ UxPageView::UxPageView(UxPageViewPrivate &dd, QWidget *parent)
     : QWidget(parent)
     , d_ptr(&dd)
 {
-    d_ptr->init();
+    Q_D(UxPageView);
+    d->init();
 }
 
 UxPageView::~UxPageView()
@@ -420,7 +421,8 @@ void UxPageView::setModel(QAbstractItemModel *model)
 
 QAbstractItemModel *UxPageView::model() const
 {
-    return d_ptr->model.data();
+    Q_D(const UxPageView);
+    return d->model.data();
 }
 
 void UxPageView::setFaceType(FaceType faceType)
@@ -432,7 +434,8 @@ void UxPageView::setFaceType(FaceType faceType)
 
 UxPageView::FaceType UxPageView::faceType() const
 {
-    return d_ptr->faceType;
+    Q_D(const UxPageView);
+    return d->faceType;
 }
 
 void UxPageView::setCurrentPage(const QModelIndex &index)
@@ -533,7 +536,8 @@ void UxPageView::setPageFooter(QWidget *footer)
 
 QWidget *UxPageView::pageFooter() const
 {
-    return d_ptr->pageFooter.data();
+    Q_D(const UxPageView);
+    return d->pageFooter.data();
 }
 
 QAbstractItemView *UxPageView::createView()

@@ -58,6 +58,11 @@ class UxPageWidgetModelPrivate : public UxPageModelPrivate
     Q_DECLARE_PUBLIC(UxPageWidgetModel)
 
 public:
+    explicit UxPageWidgetModelPrivate(UxPageWidgetModel *q)
+        : UxPageModelPrivate(q)
+    {
+    }
+
     PageTreeNode *nodeOf(const QModelIndex &index) const
     {
         return index.isValid() ? static_cast<PageTreeNode *>(index.internalPointer()) : root.get();
@@ -125,7 +130,7 @@ void UxPageWidgetModelPrivate::_k_itemToggled(bool checked)
 }
 
 UxPageWidgetModel::UxPageWidgetModel(QObject *parent)
-    : UxPageModel(*new UxPageWidgetModelPrivate, parent)
+    : UxPageModel(*new UxPageWidgetModelPrivate(this), parent)
 {
     qRegisterMetaType<UxPageWidgetItem *>("UxPageWidgetItem*");
 }
