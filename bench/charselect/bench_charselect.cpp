@@ -89,25 +89,25 @@ int main(int argc, char **argv)
         settle();
     };
 
-    bench.compare(QStringLiteral("construct + first show, all controls, 128 cells"),
+    bench.compare(
+        QStringLiteral("construct + first show, all controls, 128 cells"),
         [&] {
             UxCharSelect selector;
             selector.resize(windowSize);
             selector.show();
             settle();
         },
-        showQtGrid,
-        10);
+        showQtGrid, 10);
 
-    bench.compare(QStringLiteral("construct + first show, grid only, 128 cells"),
+    bench.compare(
+        QStringLiteral("construct + first show, grid only, 128 cells"),
         [&] {
             UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable);
             selector.resize(windowSize);
             selector.show();
             settle();
         },
-        showQtGrid,
-        10);
+        showQtGrid, 10);
 
     // Switching to "All" and back to the first section, against building the same grid as
     // items and setting it on a table view, then going back to the 128 cells.
@@ -137,7 +137,8 @@ int main(int argc, char **argv)
     view.setModel(small.get());
     settle();
 
-    bench.compare(QStringLiteral("section \"All\" (%1 cells) and back").arg(all.size()),
+    bench.compare(
+        QStringLiteral("section \"All\" (%1 cells) and back").arg(all.size()),
         [&] {
             sections->setCurrentIndex(0);
             settle();
@@ -166,7 +167,8 @@ int main(int argc, char **argv)
     view.resize(windowSize);
     settle();
     int step = 0;
-    bench.compare(QStringLiteral("resize the grid under \"All\""),
+    bench.compare(
+        QStringLiteral("resize the grid under \"All\""),
         [&] {
             gridOnly.resize(windowSize.width() + (++step % 2 ? 200 : 0), windowSize.height());
             settle();

@@ -24,7 +24,8 @@ int main(int argc, char **argv)
         bool enabled = true;
     };
     volatile int sink = 0;
-    bench.compare(QStringLiteral("31 standard GUI items built (vs shared records)"),
+    bench.compare(
+        QStringLiteral("31 standard GUI items built (vs shared records)"),
         [&] {
             for (int i = UxStandardGuiItem::Ok; i <= UxStandardGuiItem::CloseDocument; ++i) {
                 const UxGuiItem item = UxStandardGuiItem::guiItem(UxStandardGuiItem::StandardItem(i));
@@ -38,7 +39,8 @@ int main(int argc, char **argv)
                 record->iconName = QStringLiteral("document-save");
                 record->toolTip = QCoreApplication::translate("UxStandardGuiItem", "Save data");
                 if (i % 3 == 0)
-                    record->whatsThis = QCoreApplication::translate("UxStandardGuiItem", "Clear the input in the edit field");
+                    record->whatsThis =
+                        QCoreApplication::translate("UxStandardGuiItem", "Clear the input in the edit field");
                 const std::shared_ptr<Record> copy = record;
                 sink = sink + copy->text.size() + copy->toolTip.size();
             }
@@ -47,7 +49,8 @@ int main(int argc, char **argv)
 
     QPushButton ours;
     QPushButton plain;
-    bench.compare(QStringLiteral("push button dressed with a GUI item vs by hand"),
+    bench.compare(
+        QStringLiteral("push button dressed with a GUI item vs by hand"),
         [&] { UxStandardGuiItem::assign(&ours, UxStandardGuiItem::Save); },
         [&] {
             plain.setText(QCoreApplication::translate("UxStandardGuiItem", "&Save"));

@@ -31,7 +31,8 @@ void setUp(BenchHarness &bench, int rows)
         forms.push_back(form(rows));
     std::vector<std::unique_ptr<UxColumnResizer>> resizers;
     size_t next = 0;
-    bench.measure(QStringLiteral("column resizer set up on a form of %1 rows").arg(rows),
+    bench.measure(
+        QStringLiteral("column resizer set up on a form of %1 rows").arg(rows),
         [&] {
             if (next >= forms.size())
                 forms.push_back(form(rows));

@@ -34,8 +34,9 @@ void buildOurs(const QStringList &items)
     UxGuiItem::assign(buttons->button(QDialogButtonBox::Yes), UxStandardGuiItem::del());
     UxGuiItem::assign(buttons->button(QDialogButtonBox::No), UxStandardGuiItem::cancel());
     bool checked = false;
-    UxMessageBox::createUxMessageBox(dialog, buttons, QMessageBox::Question, text + QStringLiteral("\n\n") + informative,
-                                     items, ask, &checked, UxMessageBox::DoNotExecute, details);
+    UxMessageBox::createUxMessageBox(dialog, buttons, QMessageBox::Question,
+                                     text + QStringLiteral("\n\n") + informative, items, ask, &checked,
+                                     UxMessageBox::DoNotExecute, details);
     dialog->adjustSize();
     delete dialog;
 }
@@ -63,10 +64,11 @@ void buildQt(const QStringList &items)
 int main(int argc, char **argv)
 {
     BenchHarness bench(argc, argv, "Message boxes");
-    bench.compare(QStringLiteral("question box with check box and details vs QMessageBox"),
-                  [] { buildOurs({}); }, [] { buildQt({}); }, 200);
+    bench.compare(
+        QStringLiteral("question box with check box and details vs QMessageBox"), [] { buildOurs({}); },
+        [] { buildQt({}); }, 200);
     const QStringList files = manyFiles();
-    bench.compare(QStringLiteral("the same with 200 items in a list"),
-                  [&] { buildOurs(files); }, [&] { buildQt(files); }, 50);
+    bench.compare(
+        QStringLiteral("the same with 200 items in a list"), [&] { buildOurs(files); }, [&] { buildQt(files); }, 50);
     return bench.finish();
 }

@@ -46,10 +46,12 @@ QWidget *searchablePage(int number)
     auto *layout = new QVBoxLayout(page);
     for (int i = 0; i < 10; ++i) {
         const bool special = i == 0 && number % 10 == 0;
-        layout->addWidget(new QLabel(special ? QStringLiteral("Special setting") : QStringLiteral("Label %1-%2").arg(number).arg(i)));
+        layout->addWidget(
+            new QLabel(special ? QStringLiteral("Special setting") : QStringLiteral("Label %1-%2").arg(number).arg(i)));
         layout->addWidget(new QCheckBox(QStringLiteral("Option %1-%2").arg(number).arg(i)));
         auto *combo = new QComboBox;
-        combo->addItems({QStringLiteral("Choice %1-%2-a").arg(number).arg(i), QStringLiteral("Choice b"), QStringLiteral("Choice c")});
+        combo->addItems({QStringLiteral("Choice %1-%2-a").arg(number).arg(i), QStringLiteral("Choice b"),
+                         QStringLiteral("Choice c")});
         layout->addWidget(combo);
     }
     return page;
@@ -64,7 +66,8 @@ void showAndSettle(QWidget *widget)
 
 void pageDialogs(BenchHarness &bench)
 {
-    bench.compare(QStringLiteral("dialog with 50 pages built and shown (vs list+stack)"),
+    bench.compare(
+        QStringLiteral("dialog with 50 pages built and shown (vs list+stack)"),
         [] {
             auto dialog = std::make_unique<UxPageDialog>();
             dialog->setFaceType(UxPageDialog::List);
@@ -118,7 +121,8 @@ void pageDialogs(BenchHarness &bench)
     showAndSettle(&theirs);
     bench.require(ours.isVisible() && theirs.isVisible() && list->isVisible(), QStringLiteral("page dialogs shown"));
     int next = 0;
-    bench.compare(QStringLiteral("change the current page of 50, shown (vs list+stack)"),
+    bench.compare(
+        QStringLiteral("change the current page of 50, shown (vs list+stack)"),
         [&] {
             ours.setCurrentPage(items.at(++next % 50));
             QCoreApplication::processEvents();
@@ -134,7 +138,8 @@ void pageDialogs(BenchHarness &bench)
 
 void assistants(BenchHarness &bench)
 {
-    bench.compare(QStringLiteral("assistant, 20 pages built, shown, walked (vs QWizard)"),
+    bench.compare(
+        QStringLiteral("assistant, 20 pages built, shown, walked (vs QWizard)"),
         [] {
             auto assistant = std::make_unique<UxAssistantDialog>();
             for (int i = 0; i < 20; ++i)
@@ -180,7 +185,8 @@ void search(BenchHarness &bench, int pageCount, int iterations)
     timer->setInterval(0);
     bool upper = false;
     volatile int sink = 0;
-    bench.compare(QStringLiteral("search %1 pages x 30 widgets (vs bare scan)").arg(pageCount),
+    bench.compare(
+        QStringLiteral("search %1 pages x 30 widgets (vs bare scan)").arg(pageCount),
         [&] {
             upper = !upper; // same matches, but a changed text, which is what starts a search
             field->setText(upper ? QStringLiteral("Special") : QStringLiteral("special"));

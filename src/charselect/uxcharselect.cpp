@@ -624,8 +624,8 @@ void UxCharSelectPrivate::showDetails(uint c)
     const QList<uint> decomposition = UxCharSelectData::hangulDecomposition(c);
     if (!aliases.isEmpty() || !notes.isEmpty() || !seeAlso.isEmpty() || !equivalents.isEmpty()
         || !approxEquivalents.isEmpty() || !decomposition.isEmpty()) {
-        html += QLatin1String("<p><b>") + UxCharSelect::tr("Annotations and Cross References")
-            + QLatin1String("</b></p>");
+        html +=
+            QLatin1String("<p><b>") + UxCharSelect::tr("Annotations and Cross References") + QLatin1String("</b></p>");
     }
 
     const auto textList = [&](const QString &label, const QStringList &texts, bool link) {
@@ -671,12 +671,9 @@ void UxCharSelectPrivate::showDetails(uint c)
     if (unihan.size() == 7) {
         // Record order: definition, Cantonese, Mandarin, Tang, Korean, Japanese Kun, Japanese On.
         const std::pair<int, QString> lines[] = {
-            {0, UxCharSelect::tr("Definition in English: ")},
-            {2, UxCharSelect::tr("Mandarin Pronunciation: ")},
-            {1, UxCharSelect::tr("Cantonese Pronunciation: ")},
-            {6, UxCharSelect::tr("Japanese On Pronunciation: ")},
-            {5, UxCharSelect::tr("Japanese Kun Pronunciation: ")},
-            {3, UxCharSelect::tr("Tang Pronunciation: ")},
+            {0, UxCharSelect::tr("Definition in English: ")},      {2, UxCharSelect::tr("Mandarin Pronunciation: ")},
+            {1, UxCharSelect::tr("Cantonese Pronunciation: ")},    {6, UxCharSelect::tr("Japanese On Pronunciation: ")},
+            {5, UxCharSelect::tr("Japanese Kun Pronunciation: ")}, {3, UxCharSelect::tr("Tang Pronunciation: ")},
             {4, UxCharSelect::tr("Korean Pronunciation: ")},
         };
         html += QLatin1String("<p><b>") + UxCharSelect::tr("CJK Ideograph Information") + QLatin1String("</b></p><p>");

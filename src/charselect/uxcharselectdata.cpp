@@ -16,7 +16,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
+namespace
+{
 
 // Header fields: start offsets of the areas, in file order.
 enum HeaderField {
@@ -147,7 +148,9 @@ QStringList readStrings(const QByteArray &data, quint32 position, int count)
 
 // Builds the word index on a pool thread and hands it over through its future. It keeps its
 // own (implicitly shared) copy of the file, so the database may go away while it runs.
-class RunIndexCreation final : public QFutureInterface<UxCharSelectData::SearchIndex>, public QRunnable
+class RunIndexCreation final
+    : public QFutureInterface<UxCharSelectData::SearchIndex>
+    , public QRunnable
 {
 public:
     explicit RunIndexCreation(const QByteArray &data)
@@ -212,13 +215,13 @@ const char *const CategoryNames[] = {
 };
 
 // Short jamo names of the Hangul syllable name generation (Unicode, chapter 3.12).
-const char *const HangulLeading[19] = {"G", "GG", "N", "D", "DD", "R", "M", "B", "BB", "S",
-                                       "SS", "", "J", "JJ", "C", "K", "T", "P", "H"};
-const char *const HangulVowel[21] = {"A", "AE", "YA", "YAE", "EO", "E",  "YEO", "YE", "O",  "WA", "WAE",
+const char *const HangulLeading[19] = {"G",  "GG", "N", "D",  "DD", "R", "M", "B", "BB", "S",
+                                       "SS", "",   "J", "JJ", "C",  "K", "T", "P", "H"};
+const char *const HangulVowel[21] = {"A",  "AE", "YA", "YAE", "EO", "E",  "YEO", "YE", "O",  "WA", "WAE",
                                      "OE", "YO", "U",  "WEO", "WE", "WI", "YU",  "EU", "YI", "I"};
-const char *const HangulTrailing[28] = {"",  "G",  "GG", "GS", "N", "NJ", "NH", "D", "L", "LG",
-                                        "LM", "LB", "LS", "LT", "LP", "LH", "M", "B", "BS", "S",
-                                        "SS", "NG", "J", "C",  "K", "T",  "P", "H"};
+const char *const HangulTrailing[28] = {"",   "G",  "GG", "GS", "N",  "NJ", "NH", "D", "L",  "LG",
+                                        "LM", "LB", "LS", "LT", "LP", "LH", "M",  "B", "BS", "S",
+                                        "SS", "NG", "J",  "C",  "K",  "T",  "P",  "H"};
 
 constexpr uint HangulBase = 0xAC00;
 constexpr uint HangulCount = 11172;
@@ -533,8 +536,8 @@ bool UxCharSelectData::isDefaultIgnorable(uint c)
 {
     return c == 0x00AD || c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5
         || (c >= 0x180B && c <= 0x180D) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E)
-        || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF
-        || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8);
+        || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0
+        || (c >= 0xFFF0 && c <= 0xFFF8);
 }
 
 bool UxCharSelectData::canDisplay(uint c)
@@ -552,8 +555,7 @@ QString UxCharSelectData::displayHtml(uint c, const QFont &font)
 {
     if (!canDisplay(c))
         return "<b>"_L1 + tr("Non-printable") + "</b>"_L1;
-    const QString character =
-        isCombiningMark(c) ? combiningDisplayHtml(c) : "&#"_L1 + QString::number(c) + u';';
+    const QString character = isCombiningMark(c) ? combiningDisplayHtml(c) : "&#"_L1 + QString::number(c) + u';';
     return "<font size=\"+4\" face=\""_L1 + font.family().toHtmlEscaped() + "\">"_L1 + character + "</font>"_L1;
 }
 
@@ -689,7 +691,8 @@ void UxCharSelectData::addToIndex(SearchIndex &index, quint16 storedCode, const 
         index[word.toLower()].append(storedCode);
 }
 
-namespace {
+namespace
+{
 
 // Collects lower-case words for the index as UTF-8 views into chunks that never move, so a word
 // seen before costs one hash lookup and no allocation. Each word becomes a QString only once,
@@ -780,8 +783,7 @@ UxCharSelectData::SearchIndex UxCharSelectData::buildIndex(QByteArray data)
     WordCollector words;
 
     const quint32 namesEnd = headerField(data, DetailStrings);
-    for (quint32 record = headerField(data, NameIndex); record + NameRecordSize <= namesEnd;
-         record += NameRecordSize) {
+    for (quint32 record = headerField(data, NameIndex); record + NameRecordSize <= namesEnd; record += NameRecordSize) {
         words.addText(stringAt(data, readUInt32(data, record + 2) + 1), readUInt16(data, record));
     }
 

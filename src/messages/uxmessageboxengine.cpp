@@ -155,9 +155,8 @@ QWidget *createDetailsWidget(const QString &details, bool allowLinks, Qt::TextIn
 }
 }
 
-QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButtonBox *buttons,
-                                                    QMessageBox::Icon icon, const QString &text,
-                                                    const QStringList &strlist, const QString &ask,
+QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButtonBox *buttons, QMessageBox::Icon icon,
+                                                    const QString &text, const QStringList &strlist, const QString &ask,
                                                     bool *checkboxReturn, Options options, const QString &details)
 {
     QStyle *style = dialog ? dialog->style() : QApplication::style();
@@ -182,9 +181,9 @@ QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButt
 }
 
 QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButtonBox *buttons, const QIcon &icon,
-                                                    const QString &text, const QStringList &strlist,
-                                                    const QString &ask, bool *checkboxReturn, Options options,
-                                                    const QString &details, QMessageBox::Icon notifyType)
+                                                    const QString &text, const QStringList &strlist, const QString &ask,
+                                                    bool *checkboxReturn, Options options, const QString &details,
+                                                    QMessageBox::Icon notifyType)
 {
     if (!dialog)
         return QDialogButtonBox::NoButton;

@@ -66,8 +66,8 @@ UxMessageBoxDontAskAgainQSettingsStorage::~UxMessageBoxDontAskAgainQSettingsStor
 
 QString UxMessageBoxDontAskAgainQSettingsStorage::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + u'/'
-        + QCoreApplication::applicationName() + QStringLiteral(".uxmessagebox");
+    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + u'/' + QCoreApplication::applicationName()
+        + QStringLiteral(".uxmessagebox");
 }
 
 void UxMessageBoxDontAskAgainQSettingsStorage::read()
@@ -129,7 +129,7 @@ void UxMessageBoxDontAskAgainQSettingsStorage::store(const QString &key, int val
 }
 
 bool UxMessageBoxDontAskAgainQSettingsStorage::shouldBeShownTwoActions(const QString &dontShowAgainName,
-                                                                        UxMessageBox::ButtonCode &result)
+                                                                       UxMessageBox::ButtonCode &result)
 {
     const auto it = m_answers.constFind(settingsKey(dontShowAgainName));
     if (it == m_answers.constEnd())
@@ -181,7 +181,8 @@ void UxMessageBoxDontAskAgainQSettingsStorage::enableMessage(const QString &dont
 
 void UxMessageBoxDontAskAgainQSettingsStorage::setConfig(UxConfig *)
 {
-    qCWarning(tandrilLog, "Using QSettings based UxMessageBoxDontAskAgainInterface. "
-                          "UxMessageBox::setDontShowAgainConfig ignored");
+    qCWarning(tandrilLog,
+              "Using QSettings based UxMessageBoxDontAskAgainInterface. "
+              "UxMessageBox::setDontShowAgainConfig ignored");
 }
 }

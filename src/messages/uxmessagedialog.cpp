@@ -311,8 +311,9 @@ void UxMessageDialog::setDontAskAgainChecked(bool isChecked)
 {
     Q_D(UxMessageDialog);
     if (d->dontAskAgainCB->text().isEmpty()) {
-        qCWarning(tandrilLog, "setDontAskAgainChecked() method was called on a dialog that doesn't appear to have a "
-                              "checkbox; you need to use setDontAskAgainText() to add a checkbox to the dialog first.");
+        qCWarning(tandrilLog,
+                  "setDontAskAgainChecked() method was called on a dialog that doesn't appear to have a "
+                  "checkbox; you need to use setDontAskAgainText() to add a checkbox to the dialog first.");
         return;
     }
     d->dontAskAgainCB->setChecked(isChecked);
@@ -322,8 +323,9 @@ bool UxMessageDialog::isDontAskAgainChecked() const
 {
     Q_D(const UxMessageDialog);
     if (d->dontAskAgainCB->text().isEmpty()) {
-        qCWarning(tandrilLog, "isDontAskAgainChecked() method was called on a dialog that doesn't appear to have a "
-                              "checkbox; you need to use setDontAskAgainText() to add a checkbox to the dialog first.");
+        qCWarning(tandrilLog,
+                  "isDontAskAgainChecked() method was called on a dialog that doesn't appear to have a "
+                  "checkbox; you need to use setDontAskAgainText() to add a checkbox to the dialog first.");
         return false;
     }
     return d->dontAskAgainCB->isChecked();

@@ -167,8 +167,9 @@ void UxMessageWidgetPrivate::rebuildLayout()
     QWidget *previous = textLabel;
     const QList<QAction *> actions = q->actions();
     for (QAction *action : actions) {
-        const auto kept = std::find_if(previousButtons.begin(), previousButtons.end(),
-                                       [action](const QToolButton *button) { return button->defaultAction() == action; });
+        const auto kept =
+            std::find_if(previousButtons.begin(), previousButtons.end(),
+                         [action](const QToolButton *button) { return button->defaultAction() == action; });
         QToolButton *button = nullptr;
         if (kept != previousButtons.end()) {
             button = *kept;
@@ -321,7 +322,8 @@ void UxMessageWidgetPrivate::timeLineFinished()
     Q_Q(UxMessageWidget);
     finishPending = true;
     finishedDirection = timeLine->direction();
-    QMetaObject::invokeMethod(q, [this] { deliverFinish(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        q, [this] { deliverFinish(); }, Qt::QueuedConnection);
 }
 
 // Completes an animation that ended; false when a slot deleted the widget.

@@ -32,7 +32,8 @@ void UxPageDialogPrivate::layOut()
 
     // Unique connections: laying out again never doubles a signal.
     if (pageWidget) {
-        QObject::connect(pageWidget, &UxPageWidget::currentPageChanged, q, &UxPageDialog::currentPageChanged, Qt::UniqueConnection);
+        QObject::connect(pageWidget, &UxPageWidget::currentPageChanged, q, &UxPageDialog::currentPageChanged,
+                         Qt::UniqueConnection);
         QObject::connect(pageWidget, &UxPageWidget::pageRemoved, q, &UxPageDialog::pageRemoved, Qt::UniqueConnection);
         layout->addWidget(pageWidget);
     } else {

@@ -58,7 +58,8 @@ UxPageListViewDelegate::UxPageListViewDelegate(QObject *parent)
 {
 }
 
-void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
 {
     if (!index.isValid())
         return;
@@ -149,7 +150,6 @@ void UxPageListViewDelegate::watchModel(const QAbstractItemModel *model) const
 
 QSize UxPageListViewDelegate::computeSizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-
     const int iconSize = iconSizeOf(option);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();

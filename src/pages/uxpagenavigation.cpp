@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTabWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -52,9 +52,7 @@ SelectionModel::SelectionModel(QAbstractItemModel *model, QObject *parent)
 {
 }
 
-void SelectionModel::clear()
-{
-}
+void SelectionModel::clear() { }
 
 void SelectionModel::select(const QModelIndex &index, QItemSelectionModel::SelectionFlags command)
 {
@@ -113,7 +111,8 @@ bool UxPageTabbedView::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress:
         case QEvent::Wheel: {
             auto hold = std::make_shared<PageSignalHold>(this);
-            QMetaObject::invokeMethod(this, [hold] {}, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [hold] {}, Qt::QueuedConnection);
             break;
         }
         default:
@@ -134,9 +133,7 @@ QModelIndex UxPagePlainView::indexAt(const QPoint &) const
     return QModelIndex();
 }
 
-void UxPagePlainView::scrollTo(const QModelIndex &, ScrollHint)
-{
-}
+void UxPagePlainView::scrollTo(const QModelIndex &, ScrollHint) { }
 
 QRect UxPagePlainView::visualRect(const QModelIndex &) const
 {
@@ -163,9 +160,7 @@ bool UxPagePlainView::isIndexHidden(const QModelIndex &) const
     return false;
 }
 
-void UxPagePlainView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
-{
-}
+void UxPagePlainView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags) { }
 
 QRegion UxPagePlainView::visualRegionForSelection(const QItemSelection &) const
 {
@@ -199,7 +194,8 @@ void UxPageListView::updateWidth()
     if (!model())
         return;
     if (m_flexible)
-        setFixedWidth(qMin(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5, maximumNavigationWidth(this)));
+        setFixedWidth(
+            qMin(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5, maximumNavigationWidth(this)));
     else
         setFixedWidth(300);
 }
@@ -311,7 +307,8 @@ int UxPageTabbedView::tabOfRow(int row) const
 void UxPageTabbedView::layoutChanged()
 {
     const int previousTab = m_tabWidget->currentIndex();
-    const QPointer<QWidget> previousPage = previousTab >= 0 && previousTab < m_tabs.size() ? m_tabs.at(previousTab).page : nullptr;
+    const QPointer<QWidget> previousPage =
+        previousTab >= 0 && previousTab < m_tabs.size() ? m_tabs.at(previousTab).page : nullptr;
     const QList<Tab> oldTabs = m_tabs;
     m_tabs.clear();
     {
@@ -440,9 +437,7 @@ bool UxPageTabbedView::isIndexHidden(const QModelIndex &index) const
     return index.row() != rowOfTab(m_tabWidget->currentIndex());
 }
 
-void UxPageTabbedView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
-{
-}
+void UxPageTabbedView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags) { }
 
 QRegion UxPageTabbedView::visualRegionForSelection(const QItemSelection &) const
 {

@@ -162,9 +162,10 @@ void UxPageViewPrivate::runSearch()
         if (tab < 0)
             continue;
         QTabBar *tabBar = tabWidget->tabBar();
-        const bool alreadyHighlighted = std::any_of(overlays.cbegin(), overlays.cend(), [&](const QPointer<SearchMatchOverlay> &overlay) {
-            return overlay && overlay->parentWidget() == tabBar && overlay->highlightedTab() == tab;
-        });
+        const bool alreadyHighlighted =
+            std::any_of(overlays.cbegin(), overlays.cend(), [&](const QPointer<SearchMatchOverlay> &overlay) {
+                return overlay && overlay->parentWidget() == tabBar && overlay->highlightedTab() == tab;
+            });
         if (!alreadyHighlighted)
             overlays.append(new SearchMatchOverlay(tabBar, tab));
     }

@@ -145,10 +145,11 @@ void UxPageViewPrivate::rebuildNavigation()
     }
 
     if (view && view->selectionModel()) {
-        selectionChangedConnection = QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, q,
-                                                      [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                                                          onNavigationSelection(selected, deselected);
-                                                      });
+        selectionChangedConnection =
+            QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, q,
+                             [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                                 onNavigationSelection(selected, deselected);
+                             });
         if (remembered.isValid() && remembered.model() == model)
             view->selectionModel()->setCurrentIndex(remembered, QItemSelectionModel::Select);
         else if (model)
@@ -399,11 +400,14 @@ void UxPageView::setModel(QAbstractItemModel *model)
     }
     d->model = model;
     if (model) {
-        d->layoutChangedConnection = connect(model, &QAbstractItemModel::layoutChanged, this, [d] { d->onModelLayoutChanged(); });
-        d->dataChangedConnection = connect(model, &QAbstractItemModel::dataChanged, this, [d] { d->onModelDataChanged(); });
+        d->layoutChangedConnection =
+            connect(model, &QAbstractItemModel::layoutChanged, this, [d] { d->onModelLayoutChanged(); });
+        d->dataChangedConnection =
+            connect(model, &QAbstractItemModel::dataChanged, this, [d] { d->onModelDataChanged(); });
         // Removing the current row moves the selection inside beginRemoveRows(); the page
         // change is reported once the rows are gone.
-        d->rowsAboutToBeRemovedConnection = connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [d] { ++d->pageSignalHolds; });
+        d->rowsAboutToBeRemovedConnection =
+            connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [d] { ++d->pageSignalHolds; });
         // Not from inside rowsRemoved: the model's other observers have not seen the removal
         // yet. A removal through UxPageWidget holds the signal until it returns; any other
         // reports from the event loop.
@@ -411,7 +415,8 @@ void UxPageView::setModel(QAbstractItemModel *model)
             if (d->pageSignalHolds > 1)
                 d->releasePageSignal();
             else
-                QMetaObject::invokeMethod(this, [d] { d->releasePageSignal(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [d] { d->releasePageSignal(); }, Qt::QueuedConnection);
         });
         if (d->view)
             d->view->setModel(model);

@@ -8,10 +8,11 @@
 UxPageWidget::UxPageWidget(QWidget *parent)
     : UxPageView(*new UxPageWidgetPrivate(this), parent)
 {
-    connect(this, &UxPageView::currentPageChanged, this, [this](const QModelIndex &current, const QModelIndex &previous) {
-        if (UxPageWidgetModel *pages = d_func()->pageModel())
-            Q_EMIT currentPageChanged(pages->item(current), pages->item(previous));
-    });
+    connect(this, &UxPageView::currentPageChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (UxPageWidgetModel *pages = d_func()->pageModel())
+                    Q_EMIT currentPageChanged(pages->item(current), pages->item(previous));
+            });
 
     auto *model = new UxPageWidgetModel(this);
     setModel(model);

@@ -117,10 +117,7 @@ QIcon squareIcon(const QColor &color)
 class HeightRecorder : public QObject
 {
 public:
-    explicit HeightRecorder(QWidget *w)
-    {
-        w->installEventFilter(this);
-    }
+    explicit HeightRecorder(QWidget *w) { w->installEventFilter(this); }
     QList<int> heights;
 
 protected:
@@ -132,9 +129,9 @@ protected:
     }
 };
 
-const QString longText = QStringLiteral(
-    "The document was changed by another program while you were editing it. Reload it to see the "
-    "other changes, or keep your version and overwrite the file when you save.");
+const QString longText =
+    QStringLiteral("The document was changed by another program while you were editing it. Reload it to see the "
+                   "other changes, or keep your version and overwrite the file when you save.");
 }
 
 class TestUxMessageWidget : public QObject
@@ -184,7 +181,8 @@ private:
 void TestUxMessageWidget::init()
 {
     // The offscreen platform says so whenever a fixed height reaches the window's size limits.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
 void TestUxMessageWidget::cleanup()
@@ -262,14 +260,15 @@ void TestUxMessageWidget::paintsEachPosition_data()
     QTest::addColumn<QColor>("fill");
 
     // fill = parent * 0.8 + tone * 0.2, each component truncated
-    QTest::newRow("inline information on white") << UxMessageWidget::Inline << UxMessageWidget::Information
-                                                 << QColor(255, 255, 255) << QColor(61, 174, 233) << QColor(216, 238, 250);
+    QTest::newRow("inline information on white")
+        << UxMessageWidget::Inline << UxMessageWidget::Information << QColor(255, 255, 255) << QColor(61, 174, 233)
+        << QColor(216, 238, 250);
     QTest::newRow("inline positive on dark") << UxMessageWidget::Inline << UxMessageWidget::Positive
                                              << QColor(40, 40, 40) << QColor(39, 174, 96) << QColor(39, 66, 51);
     QTest::newRow("header warning on white") << UxMessageWidget::Header << UxMessageWidget::Warning
                                              << QColor(255, 255, 255) << QColor(246, 116, 0) << QColor(253, 227, 204);
-    QTest::newRow("footer error on grey") << UxMessageWidget::Footer << UxMessageWidget::Error
-                                          << QColor(100, 100, 100) << QColor(218, 68, 83) << QColor(123, 93, 96);
+    QTest::newRow("footer error on grey") << UxMessageWidget::Footer << UxMessageWidget::Error << QColor(100, 100, 100)
+                                          << QColor(218, 68, 83) << QColor(123, 93, 96);
 }
 
 void TestUxMessageWidget::paintsEachPosition()
@@ -694,7 +693,10 @@ void TestUxMessageWidget::closeButtonFollowsThePalette()
             }
         }
     }
-    QVERIFY2(strongest > 60, qPrintable(QStringLiteral("contrast %1, cross %2, background %3").arg(strongest).arg(cross.name(), background.name())));
+    QVERIFY2(strongest > 60,
+             qPrintable(QStringLiteral("contrast %1, cross %2, background %3")
+                            .arg(strongest)
+                            .arg(cross.name(), background.name())));
     QVERIFY2(qAbs(cross.lightness() - text.lightness()) < 60,
              qPrintable(QStringLiteral("cross %1, text %2").arg(cross.name(), text.name())));
 }
@@ -947,27 +949,29 @@ void TestUxMessageWidget::metaObjectInterface()
     QStringList methods;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
         methods << QString::fromLatin1(meta->method(i).methodSignature());
-    QCOMPARE(methods, (QStringList{
-                          QStringLiteral("linkActivated(QString)"),
-                          QStringLiteral("linkHovered(QString)"),
-                          QStringLiteral("hideAnimationFinished()"),
-                          QStringLiteral("showAnimationFinished()"),
-                          QStringLiteral("setText(QString)"),
-                          QStringLiteral("setPosition(UxMessageWidget::Position)"),
-                          QStringLiteral("setWordWrap(bool)"),
-                          QStringLiteral("setCloseButtonVisible(bool)"),
-                          QStringLiteral("setMessageType(UxMessageWidget::MessageType)"),
-                          QStringLiteral("animatedShow()"),
-                          QStringLiteral("animatedHide()"),
-                          QStringLiteral("setIcon(QIcon)"),
-                      }));
+    QCOMPARE(methods,
+             (QStringList{
+                 QStringLiteral("linkActivated(QString)"),
+                 QStringLiteral("linkHovered(QString)"),
+                 QStringLiteral("hideAnimationFinished()"),
+                 QStringLiteral("showAnimationFinished()"),
+                 QStringLiteral("setText(QString)"),
+                 QStringLiteral("setPosition(UxMessageWidget::Position)"),
+                 QStringLiteral("setWordWrap(bool)"),
+                 QStringLiteral("setCloseButtonVisible(bool)"),
+                 QStringLiteral("setMessageType(UxMessageWidget::MessageType)"),
+                 QStringLiteral("animatedShow()"),
+                 QStringLiteral("animatedHide()"),
+                 QStringLiteral("setIcon(QIcon)"),
+             }));
 
     QStringList properties;
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
         properties << QString::fromLatin1(meta->property(i).name());
-    QCOMPARE(properties, (QStringList{QStringLiteral("text"), QStringLiteral("textFormat"), QStringLiteral("wordWrap"),
-                                      QStringLiteral("closeButtonVisible"), QStringLiteral("messageType"),
-                                      QStringLiteral("icon"), QStringLiteral("position")}));
+    QCOMPARE(properties,
+             (QStringList{QStringLiteral("text"), QStringLiteral("textFormat"), QStringLiteral("wordWrap"),
+                          QStringLiteral("closeButtonVisible"), QStringLiteral("messageType"), QStringLiteral("icon"),
+                          QStringLiteral("position")}));
 
     // The properties work through the meta-object as well, enumerations by key.
     UxMessageWidget w(QStringLiteral("Hello"));

@@ -7,6 +7,7 @@
 #include <UxPageWidgetModel>
 
 #include <QAbstractItemModelTester>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -17,7 +18,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QAbstractItemView>
 
 using namespace Qt::StringLiterals;
 
@@ -95,7 +95,10 @@ class TestUxPageDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s)); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s));
+    }
     void cleanup()
     {
         QApplication::setLayoutDirection(Qt::LeftToRight);
@@ -312,20 +315,33 @@ void TestUxPageDialog::assistantWalk_data()
     QTest::newRow("first page") << abc << none << none << u""_s << u"A"_s << false << true << false << false << false;
     QTest::newRow("middle page") << abc << none << none << u"n"_s << u"B"_s << true << true << false << false << false;
     QTest::newRow("last page") << abc << none << none << u"nn"_s << u"C"_s << true << false << true << true << false;
-    QTest::newRow("next on the last page accepts") << abc << none << none << u"nnn"_s << u"C"_s << true << false << true << true << true;
+    QTest::newRow("next on the last page accepts")
+        << abc << none << none << u"nnn"_s << u"C"_s << true << false << true << true << true;
     QTest::newRow("back") << abc << none << none << u"NNB"_s << u"B"_s << true << true << false << false << false;
-    QTest::newRow("back on the first page stays") << abc << none << none << u"b"_s << u"A"_s << false << true << false << false << false;
-    QTest::newRow("invalid page blocks next") << abc << QStringList{u"B"_s} << none << u"NN"_s << u"B"_s << true << false << false << false << false;
-    QTest::newRow("invalid page still goes back") << abc << QStringList{u"B"_s} << none << u"nb"_s << u"A"_s << false << true << false << false << false;
-    QTest::newRow("invalid last page does not accept") << abc << QStringList{u"C"_s} << none << u"nnn"_s << u"C"_s << true << false << false << true << false;
-    QTest::newRow("inappropriate page skipped forward") << abc << none << QStringList{u"B"_s} << u"n"_s << u"C"_s << true << false << true << true << false;
-    QTest::newRow("inappropriate page skipped back") << abc << none << QStringList{u"B"_s} << u"nb"_s << u"A"_s << false << true << false << false << false;
-    QTest::newRow("nothing appropriate ahead") << abc << none << QStringList{u"B"_s, u"C"_s} << u""_s << u"A"_s << false << false << true << true << false;
-    QTest::newRow("into the sub-pages") << tree << none << none << u"n"_s << u"A1"_s << true << true << false << false << false;
-    QTest::newRow("last sub-page ends the walk") << tree << none << none << u"nn"_s << u"A2"_s << true << false << true << true << false;
-    QTest::newRow("finish after the sub-pages") << tree << none << none << u"nnn"_s << u"A2"_s << true << false << true << true << true;
-    QTest::newRow("back from a first sub-page to its parent") << tree << none << none << u"nb"_s << u"A"_s << false << true << false << false << false;
-    QTest::newRow("back along sub-pages") << tree << none << none << u"nnb"_s << u"A1"_s << true << true << false << false << false;
+    QTest::newRow("back on the first page stays")
+        << abc << none << none << u"b"_s << u"A"_s << false << true << false << false << false;
+    QTest::newRow("invalid page blocks next")
+        << abc << QStringList{u"B"_s} << none << u"NN"_s << u"B"_s << true << false << false << false << false;
+    QTest::newRow("invalid page still goes back")
+        << abc << QStringList{u"B"_s} << none << u"nb"_s << u"A"_s << false << true << false << false << false;
+    QTest::newRow("invalid last page does not accept")
+        << abc << QStringList{u"C"_s} << none << u"nnn"_s << u"C"_s << true << false << false << true << false;
+    QTest::newRow("inappropriate page skipped forward")
+        << abc << none << QStringList{u"B"_s} << u"n"_s << u"C"_s << true << false << true << true << false;
+    QTest::newRow("inappropriate page skipped back")
+        << abc << none << QStringList{u"B"_s} << u"nb"_s << u"A"_s << false << true << false << false << false;
+    QTest::newRow("nothing appropriate ahead")
+        << abc << none << QStringList{u"B"_s, u"C"_s} << u""_s << u"A"_s << false << false << true << true << false;
+    QTest::newRow("into the sub-pages") << tree << none << none << u"n"_s << u"A1"_s << true << true << false << false
+                                        << false;
+    QTest::newRow("last sub-page ends the walk")
+        << tree << none << none << u"nn"_s << u"A2"_s << true << false << true << true << false;
+    QTest::newRow("finish after the sub-pages")
+        << tree << none << none << u"nnn"_s << u"A2"_s << true << false << true << true << true;
+    QTest::newRow("back from a first sub-page to its parent")
+        << tree << none << none << u"nb"_s << u"A"_s << false << true << false << false << false;
+    QTest::newRow("back along sub-pages")
+        << tree << none << none << u"nnb"_s << u"A1"_s << true << true << false << false << false;
 }
 
 void TestUxPageDialog::assistantWalk()
@@ -413,7 +429,8 @@ void TestUxPageDialog::assistantButtonBox()
     QCOMPARE(assistant.backButton()->text(), u"&Back"_s);
     QCOMPARE(assistant.nextButton()->text(), u"Next"_s);
     QCOMPARE(assistant.finishButton()->text(), u"Finish"_s);
-    QVERIFY(assistant.backButton()->isVisible() && assistant.nextButton()->isVisible() && assistant.finishButton()->isVisible());
+    QVERIFY(assistant.backButton()->isVisible() && assistant.nextButton()->isVisible()
+            && assistant.finishButton()->isVisible());
 
     // Clicking Next and Back walks like next() and back().
     QTest::mouseClick(assistant.nextButton(), Qt::LeftButton);
@@ -494,7 +511,8 @@ void TestUxPageDialog::currentPageSlotMayDeleteTheDialog()
     QPointer<UxPageDialog> dialog = face < 0 ? new UxAssistantDialog : new UxPageDialog;
     if (face >= 0)
         dialog->setFaceType(UxPageDialog::FaceType(face));
-    const QHash<QString, UxPageWidgetItem *> pages = addPages(*dialog, face == UxPageDialog::Tree ? u"A,B(B1)"_s : u"A,B,C"_s);
+    const QHash<QString, UxPageWidgetItem *> pages =
+        addPages(*dialog, face == UxPageDialog::Tree ? u"A,B(B1)"_s : u"A,B,C"_s);
     showDialog(*dialog);
     QCOMPARE(dialog->currentPage(), pages[u"A"_s]);
     connect(dialog.data(), &UxPageDialog::currentPageChanged, this, [&dialog] { delete dialog.data(); });

@@ -36,7 +36,8 @@ void flushDeferredDeletes()
 QAbstractItemView *shownNavigation(const UxPageView &view)
 {
     QAbstractItemView *shown = nullptr;
-    const QList<QAbstractItemView *> views = view.findChildren<QAbstractItemView *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QAbstractItemView *> views =
+        view.findChildren<QAbstractItemView *>(QString(), Qt::FindDirectChildrenOnly);
     for (QAbstractItemView *candidate : views) {
         if (!candidate->isHidden()) {
             if (shown)
@@ -105,7 +106,10 @@ class TestUxPageView : public QObject
 
 private Q_SLOTS:
     // The offscreen platform's complaint about size hints of top-level windows is no fault.
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s)); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s));
+    }
     void cleanup()
     {
         flushDeferredDeletes();
@@ -188,9 +192,11 @@ void TestUxPageView::navigationForFaceAndShape()
     QCOMPARE(className(shown), navigation);
     QCOMPARE(searchBarOf(view)->isVisible(), searchBar);
     // Styles tell the two headers apart by name; a line separates search bar and pages.
-    QCOMPARE(titleOf(view)->objectName(), searchBar ? u"UxPageView::TitleWidget"_s : u"UxPageView::TitleWidgetNonSearchable"_s);
+    QCOMPARE(titleOf(view)->objectName(),
+             searchBar ? u"UxPageView::TitleWidget"_s : u"UxPageView::TitleWidgetNonSearchable"_s);
     const QList<QFrame *> frames = view.findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
-    const auto line = std::find_if(frames.cbegin(), frames.cend(), [](const QFrame *frame) { return frame->frameShape() == QFrame::HLine; });
+    const auto line = std::find_if(frames.cbegin(), frames.cend(),
+                                   [](const QFrame *frame) { return frame->frameShape() == QFrame::HLine; });
     QVERIFY(line != frames.cend());
     QCOMPARE((*line)->isVisible(), searchBar);
     // The stack is replaced by the tabs in the Tabbed face.
@@ -269,9 +275,12 @@ void TestUxPageView::gridPlacement_data()
     const QList<int> leftView{3, 0, 3, 1};
     const QList<int> topView{2, 1, 1, 1};
     const QList<int> stack{3, 1, 1, 1};
-    QTest::newRow("list") << int(UxPageView::List) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView << stack;
-    QTest::newRow("tree") << int(UxPageView::Tree) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView << stack;
-    QTest::newRow("flat list") << int(UxPageView::FlatList) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView << stack;
+    QTest::newRow("list") << int(UxPageView::List) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView
+                          << stack;
+    QTest::newRow("tree") << int(UxPageView::Tree) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView
+                          << stack;
+    QTest::newRow("flat list") << int(UxPageView::FlatList) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2}
+                               << leftView << stack;
     QTest::newRow("plain") << int(UxPageView::Plain) << none << QList<int>{1, 1, 1, 2} << topView << stack;
     QTest::newRow("tabbed") << int(UxPageView::Tabbed) << none << QList<int>{1, 1, 1, 1} << topView << none;
 }
@@ -352,8 +361,8 @@ void TestUxPageView::currentPageSurvivesRebuilds()
     view.setCurrentPage(fixture.model.index(fixture.page(u"B"_s)));
     QCOMPARE(currentName(view), u"B"_s);
 
-    const QList<UxPageView::FaceType> faces{UxPageView::List, UxPageView::Tree, UxPageView::Tabbed,
-                                             UxPageView::FlatList, UxPageView::Plain, UxPageView::Auto};
+    const QList<UxPageView::FaceType> faces{UxPageView::List,     UxPageView::Tree,  UxPageView::Tabbed,
+                                            UxPageView::FlatList, UxPageView::Plain, UxPageView::Auto};
     for (UxPageView::FaceType face : faces) {
         view.setFaceType(face);
         flushDeferredDeletes();
@@ -517,7 +526,8 @@ void TestUxPageView::selectionCannotBeCleared()
     QVERIFY(fixture.widgetOf(u"B"_s)->isVisible());
 
     // Selecting another page still works.
-    QTest::mouseClick(nav->viewport(), Qt::LeftButton, {}, nav->visualRect(fixture.model.index(fixture.page(u"A"_s))).center());
+    QTest::mouseClick(nav->viewport(), Qt::LeftButton, {},
+                      nav->visualRect(fixture.model.index(fixture.page(u"A"_s))).center());
     QCOMPARE(currentName(view), u"A"_s);
     QCOMPARE(selection->selectedIndexes().size(), 1);
 }

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 
 void appendUInt8(QByteArray &out, quint8 value)
 {
@@ -151,8 +152,7 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
         figures.largestApproximateEquivalents =
             std::max(figures.largestApproximateEquivalents, int(record.approximateEquivalents.size()));
         figures.largestEquivalents = std::max(figures.largestEquivalents, int(record.equivalents.size()));
-        figures.largestCrossReferences =
-            std::max(figures.largestCrossReferences, int(record.crossReferences.size()));
+        figures.largestCrossReferences = std::max(figures.largestCrossReferences, int(record.crossReferences.size()));
     }
     figures.detailRecords = int(source.details.size());
 
@@ -190,7 +190,8 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
         for (const QString &blockName : sections.at(s).blocks) {
             const int block = blockNumbers.value(blockName, -1);
             if (block < 0) {
-                error = QStringLiteral("section \"%1\" lists the unknown block \"%2\"").arg(sections.at(s).name, blockName);
+                error =
+                    QStringLiteral("section \"%1\" lists the unknown block \"%2\"").arg(sections.at(s).name, blockName);
                 return {};
             }
             if (sectionOfBlock.at(block) >= 0) {
@@ -246,8 +247,8 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
 QString describeFigures(const DataFileFigures &f)
 {
     static const char *const areaNames[10] = {
-        "name strings", "name index",   "detail strings", "detail index",   "block names",
-        "block table",  "section names", "section table", "Unihan strings", "Unihan index",
+        "name strings", "name index",    "detail strings", "detail index",   "block names",
+        "block table",  "section names", "section table",  "Unihan strings", "Unihan index",
     };
     QString text;
     for (int field = 0; field < 10; ++field) {
@@ -266,6 +267,9 @@ QString describeFigures(const DataFileFigures &f)
                 .arg(f.largestApproximateEquivalents)
                 .arg(f.largestEquivalents)
                 .arg(f.largestCrossReferences);
-    text += QStringLiteral("blocks %1, sections %2, Unihan records %3\n").arg(f.blocks).arg(f.sections).arg(f.unihanRecords);
+    text += QStringLiteral("blocks %1, sections %2, Unihan records %3\n")
+                .arg(f.blocks)
+                .arg(f.sections)
+                .arg(f.unihanRecords);
     return text;
 }
