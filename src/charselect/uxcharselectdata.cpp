@@ -815,6 +815,102 @@ UxCharSelectData::SearchIndex UxCharSelectData::buildIndex(QByteArray data)
     return words.takeIndex();
 }
 
+namespace
+{
+
+// Marks in masks[code] the words of wanted that start a word of text, split and lowered the way
+// the index job does it.
+void markPrefixes(QByteArrayView text, quint16 code, const QList<QByteArray> &wanted, QList<quint32> &masks)
+{
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](char ch) { return uchar(ch) < 0x80; });
+    if (!ascii) {
+        const QStringList words = UxCharSelectData::splitWords(QString::fromUtf8(text));
+        for (const QString &word : words) {
+            const QByteArray lower = word.toLower().toUtf8();
+            for (qsizetype w = 0; w < wanted.size(); ++w) {
+                if (lower.startsWith(wanted.at(w)))
+                    masks[code] |= 1u << w;
+            }
+        }
+        return;
+    }
+    const auto isWordChar = [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '+';
+    };
+    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        if (!isWordChar(text.at(i))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < size && isWordChar(text.at(end)))
+            ++end;
+        for (qsizetype w = 0; w < wanted.size(); ++w) {
+            const QByteArray &word = wanted.at(w);
+            if (word.size() > end - i)
+                continue;
+            qsizetype k = 0;
+            while (k < word.size() && lower(text.at(i + k)) == word.at(k))
+                ++k;
+            if (k == word.size())
+                masks[code] |= 1u << w;
+        }
+        i = end;
+    }
+}
+
+} // namespace
+
+QSet<uint> UxCharSelectData::scanPrefixMatches(const QStringList &words) const
+{
+    QSet<uint> matches;
+    if (m_data.isEmpty() || words.isEmpty() || words.size() > 32)
+        return matches;
+    QList<QByteArray> wanted;
+    for (const QString &word : words)
+        wanted.append(word.toUtf8());
+    QList<quint32> masks(0x10000, 0);
+    const QByteArray &data = m_data;
+
+    // The same texts as the index: names, the four detail lists and the cross references.
+    const quint32 namesEnd = headerField(data, DetailStrings);
+    for (quint32 record = headerField(data, NameIndex); record + NameRecordSize <= namesEnd; record += NameRecordSize) {
+        markPrefixes(stringAt(data, readUInt32(data, record + 2) + 1), readUInt16(data, record), wanted, masks);
+    }
+    const quint32 detailsEnd = headerField(data, BlockNames);
+    for (quint32 record = headerField(data, DetailIndex); record + DetailRecordSize <= detailsEnd;
+         record += DetailRecordSize) {
+        const quint16 code = readUInt16(data, record);
+        for (quint32 list = 0; list < 4; ++list) {
+            const quint32 field = record + 2 + 5 * list;
+            quint32 position = readUInt32(data, field);
+            for (int i = readUInt8(data, field + 4); i > 0; --i) {
+                const QByteArrayView text = stringAt(data, position);
+                markPrefixes(text, code, wanted, masks);
+                position += quint32(text.size()) + 1;
+            }
+        }
+        const quint32 field = record + 2 + 5 * 4;
+        const quint32 position = readUInt32(data, field);
+        const int count = readUInt8(data, field + 4);
+        if (qint64(position) + 2 * count > data.size())
+            continue;
+        for (int i = 0; i < count; ++i) {
+            const uint target = codePointOfStored(readUInt16(data, position + 2 * quint32(i)), m_bmpOnly);
+            markPrefixes(formatCodePoint(target, 4, QString(), 16).toLatin1(), code, wanted, masks);
+        }
+    }
+
+    const quint32 all = words.size() == 32 ? ~0u : (1u << words.size()) - 1;
+    for (int code = 0; code < masks.size(); ++code) {
+        if (masks.at(code) == all)
+            matches.insert(codePointOf(quint16(code)));
+    }
+    return matches;
+}
+
 const UxCharSelectData::SearchIndex &UxCharSelectData::searchIndex()
 {
     if (!m_searchIndexTaken) {
@@ -899,14 +995,20 @@ QList<uint> UxCharSelectData::search(const QString &text)
     }
 
     // Intersecting with the same word twice changes nothing, so each word is looked up once.
-    QSet<uint> matches = prefixMatches(terms.constFirst().toLower());
-    QSet<QString> seen{terms.constFirst().toLower()};
-    for (qsizetype i = 1; i < terms.size() && !matches.isEmpty(); ++i) {
-        const QString word = terms.at(i).toLower();
-        if (!seen.contains(word)) {
-            seen.insert(word);
-            matches.intersect(prefixMatches(word));
-        }
+    QStringList words;
+    for (const QString &term : std::as_const(terms)) {
+        const QString word = term.toLower();
+        if (!words.contains(word))
+            words.append(word);
+    }
+    QSet<uint> matches;
+    if (!m_searchIndexTaken && !m_index.isFinished() && words.size() <= 32) {
+        // Waiting for the whole index would cost several scans; one scan gives the same.
+        matches = scanPrefixMatches(words);
+    } else {
+        matches = prefixMatches(words.constFirst());
+        for (qsizetype i = 1; i < words.size() && !matches.isEmpty(); ++i)
+            matches.intersect(prefixMatches(words.at(i)));
     }
     for (uint exact : std::as_const(result))
         matches.remove(exact);

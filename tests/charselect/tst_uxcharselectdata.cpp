@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <functional>
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 
 class TestUxCharSelectData : public QObject
@@ -50,6 +53,8 @@ private Q_SLOTS:
     void search();
     void searchMatchesEveryWordAsPrefix_data();
     void searchMatchesEveryWordAsPrefix();
+    void scanBeforeTheIndexFindsWhatTheIndexFinds_data();
+    void scanBeforeTheIndexFindsWhatTheIndexFinds();
     void searchFindsCharactersReferringToACodePoint();
     void searchBadInputNeverCrashes_data();
     void searchBadInputNeverCrashes();
@@ -525,6 +530,31 @@ void TestUxCharSelectData::search()
         QVERIFY2(matches.contains(c), qPrintable(UxCharSelectData::formatCodePoint(c, 4, u"U+"_s, 16)));
 }
 
+void TestUxCharSelectData::scanBeforeTheIndexFindsWhatTheIndexFinds_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("one word") << QStringList{u"latin"_s};
+    QTest::newRow("three words") << QStringList{u"latin"_s, u"small"_s, u"letter"_s};
+    QTest::newRow("prefixes") << QStringList{u"gre"_s, u"sma"_s};
+    QTest::newRow("alias and note") << QStringList{u"nbsp"_s};
+    QTest::newRow("digits and plus") << QStringList{u"1f6"_s};
+    QTest::newRow("code point of a cross reference") << QStringList{u"2212"_s};
+    QTest::newRow("non-ASCII word") << QStringList{u"ä"_s};
+    QTest::newRow("nothing") << QStringList{u"zzzzqq"_s};
+}
+
+// A search made while the index job still runs scans the file; it must give what the index gives.
+void TestUxCharSelectData::scanBeforeTheIndexFindsWhatTheIndexFinds()
+{
+    QFETCH(QStringList, words);
+    UxCharSelectData *data = db();
+    QVERIFY(data->ensureLoaded());
+    QSet<uint> indexed = data->prefixMatches(words.constFirst());
+    for (const QString &word : std::as_const(words))
+        indexed.intersect(data->prefixMatches(word));
+    QCOMPARE(data->scanPrefixMatches(words), indexed);
+}
+
 void TestUxCharSelectData::searchMatchesEveryWordAsPrefix_data()
 {
     QTest::addColumn<QString>("text");
@@ -672,7 +702,7 @@ void TestUxCharSelectData::searchWithoutLoadingGivesOnlyCodePointInterpretations
 }
 
 // With every pool thread busy, loading still returns at once; a search issued before the index
-// exists waits for it and then answers like any later search.
+// exists scans the file instead of waiting, and answers like any later search.
 void TestUxCharSelectData::loadingLeavesTheIndexToThePool()
 {
     QThreadPool *pool = QThreadPool::globalInstance();
@@ -686,6 +716,11 @@ void TestUxCharSelectData::loadingLeavesTheIndexToThePool()
         });
     }
     blocked.acquire(threads);
+    // Whatever fails below, the pool threads are let go again.
+    const std::unique_ptr<void, std::function<void(void *)>> unblock(this, [&release, threads, pool](void *) {
+        release.release(threads);
+        pool->waitForDone();
+    });
 
     UxCharSelectData data;
     QVERIFY(data.ensureLoaded());
@@ -694,9 +729,10 @@ void TestUxCharSelectData::loadingLeavesTheIndexToThePool()
     QVERIFY(!data.isIndexReady());
 
     const QList<uint> first = data.search(u"latin small letter"_s);
-    QVERIFY(data.isIndexReady());
+    QVERIFY(!data.isIndexReady());
     release.release(threads);
     pool->waitForDone();
+    QTRY_VERIFY(data.isIndexReady());
 
     QVERIFY(!first.isEmpty());
     QCOMPARE(first, data.search(u"latin small letter"_s));
