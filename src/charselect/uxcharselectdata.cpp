@@ -1,4 +1,5 @@
 #include "uxcharselectdata.h"
+#include "uxcharselectdataformat.h"
 
 #include <QFile>
 #include <QFont>
@@ -19,27 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 
-// Header fields: start offsets of the areas, in file order.
-enum HeaderField {
-    NameStrings,
-    NameIndex,
-    DetailStrings,
-    DetailIndex,
-    BlockNames,
-    BlockTable,
-    SectionNames,
-    SectionTable,
-    UnihanStrings,
-    UnihanIndex,
-    HeaderFieldCount
-};
-
-constexpr qsizetype HeaderSize = 4 * HeaderFieldCount;
-constexpr quint32 NameRecordSize = 6;
-constexpr quint32 DetailRecordSize = 27;
-constexpr quint32 UnihanRecordSize = 30;
-constexpr quint32 BlockRecordSize = 4;
-constexpr quint32 SectionRecordSize = 4;
+using namespace UxCharSelectDataFormat;
 
 // Block-table sizes in bytes: up to 671 (167 blocks) the file is BMP-only, from 696 to 723 (174 to
 // 180 blocks) it is remapped; any other size is refused.
