@@ -23,6 +23,11 @@ public:
     // benchmark then exits non-zero.
     void require(bool condition, const QString &what);
 
+    // Rounds per case (after one warm-up call), and whether this is the brief smoke run, in which
+    // cases may pick smaller inputs.
+    int rounds() const { return m_rounds; }
+    bool isQuick() const { return m_quick; }
+
     // The exit code: 1 when a case failed.
     int finish();
 

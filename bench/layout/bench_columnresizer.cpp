@@ -25,9 +25,9 @@ std::unique_ptr<QWidget> form(int rows)
 // beforehand, outside the timing). N and 10N rows show how the set-up grows.
 void setUp(BenchHarness &bench, int rows)
 {
-    constexpr int Runs = 8; // the warm-up and seven rounds of one iteration
+    const int runs = bench.rounds() + 1; // the warm-up and the rounds, one iteration each
     std::vector<std::unique_ptr<QWidget>> forms;
-    for (int i = 0; i < Runs; ++i)
+    for (int i = 0; i < runs; ++i)
         forms.push_back(form(rows));
     std::vector<std::unique_ptr<UxColumnResizer>> resizers;
     size_t next = 0;
@@ -52,7 +52,8 @@ void setUp(BenchHarness &bench, int rows)
 int main(int argc, char **argv)
 {
     BenchHarness bench(argc, argv, "Column resizer");
-    setUp(bench, 600);
-    setUp(bench, 6000);
+    const int rows = bench.isQuick() ? 60 : 600;
+    setUp(bench, rows);
+    setUp(bench, 10 * rows);
     return bench.finish();
 }

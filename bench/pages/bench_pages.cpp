@@ -217,6 +217,7 @@ int main(int argc, char **argv)
     assistants(bench);
     search(bench, 10, 50);
     search(bench, 100, 10);
-    search(bench, 1000, 2);
+    if (!bench.isQuick())
+        search(bench, 1000, 2);
     return bench.finish();
 }
