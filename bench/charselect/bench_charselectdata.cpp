@@ -1,7 +1,9 @@
 #include "benchharness.h"
 #include "charselect/uxcharselectdata.h"
 
+#include <QFile>
 #include <QResource>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtEndian>
 
@@ -118,6 +120,23 @@ int main(int argc, char **argv)
             u"build index from %1% of the records"_s.arg(int(share * 100)),
             [&part] { g_sink = UxCharSelectData::buildIndex(part).size(); }, 3);
     }
+    // The search made before the index is ready scans the records: at N and 10N records.
+    QTemporaryDir dir;
+    for (double share : {0.1, 1.0}) {
+        const QString path = dir.filePath(u"share-%1"_s.arg(int(share * 100)));
+        QFile out(path);
+        const QByteArray part = withShareOfRecords(file, share);
+        const bool written = out.open(QIODevice::WriteOnly) && out.write(part) == part.size();
+        out.close();
+        UxCharSelectData data(path);
+        bench.require(written && data.ensureLoaded(), u"data file of %1% of the records"_s.arg(int(share * 100)));
+        const QStringList words{u"latin"_s, u"small"_s, u"letter"_s};
+        bench.measure(
+            u"search scan before the index, %1% of the records"_s.arg(int(share * 100)),
+            [&data, &words] { g_sink = data.scanPrefixMatches(words).size(); }, 5);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+
     for (const QString &query : {u"grinning face"_s, u"latin small letter"_s, u"sign"_s, u"letter"_s, u"1F600"_s}) {
         const qsizetype hits = warm->search(query).size();
         bench.measure(
