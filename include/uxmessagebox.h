@@ -206,46 +206,46 @@ TANDRIL_EXPORT ButtonCode messageBox(QWidget *parent, DialogType type, const QSt
 /// The box of the function of the same name without "WId", transient for the window parent_id.
 // The same boxes, made transient for a window given by its native id (a window of this
 // application or of another process).
-TANDRIL_EXPORT ButtonCode questionTwoActionsWId(WId parent_id, const QString &text, const QString &title,
+TANDRIL_EXPORT ButtonCode questionTwoActionsWId(WId parentId, const QString &text, const QString &title,
                                                 const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                                 const QString &dontAskAgainName = QString(), Options options = Notify);
-TANDRIL_EXPORT ButtonCode questionTwoActionsListWId(WId parent_id, const QString &text, const QStringList &strlist,
+TANDRIL_EXPORT ButtonCode questionTwoActionsListWId(WId parentId, const QString &text, const QStringList &strlist,
                                                     const QString &title, const UxGuiItem &primaryAction,
                                                     const UxGuiItem &secondaryAction,
                                                     const QString &dontAskAgainName = QString(),
                                                     Options options = Notify);
-TANDRIL_EXPORT ButtonCode questionTwoActionsCancelWId(WId parent_id, const QString &text, const QString &title,
+TANDRIL_EXPORT ButtonCode questionTwoActionsCancelWId(WId parentId, const QString &text, const QString &title,
                                                       const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                                       const UxGuiItem &cancelAction = UxStandardGuiItem::cancel(),
                                                       const QString &dontAskAgainName = QString(),
                                                       Options options = Notify);
-TANDRIL_EXPORT ButtonCode warningTwoActionsWId(WId parent_id, const QString &text, const QString &title,
+TANDRIL_EXPORT ButtonCode warningTwoActionsWId(WId parentId, const QString &text, const QString &title,
                                                const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                                const QString &dontAskAgainName = QString(),
                                                Options options = Notify);
-TANDRIL_EXPORT ButtonCode warningTwoActionsListWId(WId parent_id, const QString &text, const QStringList &strlist,
+TANDRIL_EXPORT ButtonCode warningTwoActionsListWId(WId parentId, const QString &text, const QStringList &strlist,
                                                    const QString &title, const UxGuiItem &primaryAction,
                                                    const UxGuiItem &secondaryAction,
                                                    const QString &dontAskAgainName = QString(),
                                                    Options options = Notify);
-TANDRIL_EXPORT ButtonCode warningContinueCancelWId(WId parent_id, const QString &text,
+TANDRIL_EXPORT ButtonCode warningContinueCancelWId(WId parentId, const QString &text,
                                                    const QString &title = QString(),
                                                    const UxGuiItem &buttonContinue = UxStandardGuiItem::cont(),
                                                    const UxGuiItem &buttonCancel = UxStandardGuiItem::cancel(),
                                                    const QString &dontAskAgainName = QString(),
                                                    Options options = Notify);
-TANDRIL_EXPORT ButtonCode warningContinueCancelListWId(WId parent_id, const QString &text,
+TANDRIL_EXPORT ButtonCode warningContinueCancelListWId(WId parentId, const QString &text,
                                                        const QStringList &strlist, const QString &title = QString(),
                                                        const UxGuiItem &buttonContinue = UxStandardGuiItem::cont(),
                                                        const UxGuiItem &buttonCancel = UxStandardGuiItem::cancel(),
                                                        const QString &dontAskAgainName = QString(),
                                                        Options options = Notify);
-TANDRIL_EXPORT ButtonCode warningTwoActionsCancelWId(WId parent_id, const QString &text, const QString &title,
+TANDRIL_EXPORT ButtonCode warningTwoActionsCancelWId(WId parentId, const QString &text, const QString &title,
                                                      const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                                      const UxGuiItem &cancelAction = UxStandardGuiItem::cancel(),
                                                      const QString &dontAskAgainName = QString(),
                                                      Options options = Notify);
-TANDRIL_EXPORT ButtonCode warningTwoActionsCancelListWId(WId parent_id, const QString &text,
+TANDRIL_EXPORT ButtonCode warningTwoActionsCancelListWId(WId parentId, const QString &text,
                                                          const QStringList &strlist, const QString &title,
                                                          const UxGuiItem &primaryAction,
                                                          const UxGuiItem &secondaryAction,
@@ -253,20 +253,20 @@ TANDRIL_EXPORT ButtonCode warningTwoActionsCancelListWId(WId parent_id, const QS
                                                          const QString &dontAskAgainName = QString(),
                                                          Options options = Notify);
 // Shows the error-list box with an empty list (the toolkit's own OK button).
-TANDRIL_EXPORT void errorWId(WId parent_id, const QString &text, const QString &title = QString(),
+TANDRIL_EXPORT void errorWId(WId parentId, const QString &text, const QString &title = QString(),
                              Options options = Notify);
-TANDRIL_EXPORT void errorListWId(WId parent_id, const QString &text, const QStringList &strlist,
+TANDRIL_EXPORT void errorListWId(WId parentId, const QString &text, const QStringList &strlist,
                                  const QString &title = QString(), Options options = Notify);
-TANDRIL_EXPORT void detailedErrorWId(WId parent_id, const QString &text, const QString &details,
+TANDRIL_EXPORT void detailedErrorWId(WId parentId, const QString &text, const QString &details,
                                      const QString &title = QString(), Options options = Notify);
-TANDRIL_EXPORT void detailedErrorWId(WId parent_id, const QString &text, const QString &details,
+TANDRIL_EXPORT void detailedErrorWId(WId parentId, const QString &text, const QString &details,
                                      const QString &title, const UxGuiItem &buttonOk, Options options = Notify);
-TANDRIL_EXPORT void informationWId(WId parent_id, const QString &text, const QString &title = QString(),
+TANDRIL_EXPORT void informationWId(WId parentId, const QString &text, const QString &title = QString(),
                                    const QString &dontShowAgainName = QString(), Options options = Notify);
-TANDRIL_EXPORT void informationListWId(WId parent_id, const QString &text, const QStringList &strlist,
+TANDRIL_EXPORT void informationListWId(WId parentId, const QString &text, const QStringList &strlist,
                                        const QString &title = QString(), const QString &dontShowAgainName = QString(),
                                        Options options = Notify);
-TANDRIL_EXPORT ButtonCode messageBoxWId(WId parent_id, DialogType type, const QString &text, const QString &title,
+TANDRIL_EXPORT ButtonCode messageBoxWId(WId parentId, DialogType type, const QString &text, const QString &title,
                                         const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                         const UxGuiItem &cancelAction = UxStandardGuiItem::cancel(),
                                         const QString &dontShowAskAgainName = QString(), Options options = Notify);

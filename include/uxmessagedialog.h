@@ -45,7 +45,7 @@ public:
     /// A dialog of that type showing text (plain or rich), modal to parent when it is run.
     explicit UxMessageDialog(Type type, const QString &text, QWidget *parent = nullptr);
     /// Made transient for the window with that native id (of this application or another one).
-    UxMessageDialog(Type type, const QString &text, WId parent_id);
+    UxMessageDialog(Type type, const QString &text, WId parentId);
     /// Destroys the dialog.
     ~UxMessageDialog() override;
 

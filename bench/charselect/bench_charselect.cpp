@@ -57,35 +57,57 @@ int main(int argc, char **argv)
     for (uint c = 0; c < 0x80; ++c)
         basicLatin.append(c);
 
-    // The Qt side of both construction cases: the same 128 cells as items in a table view.
+    // The Qt side of both construction cases: the same 128 cells as items in a table view with
+    // our grid's geometry (columns, column width, row height, size), so that both paint as many
+    // cells.
+    int gridColumns = 16;
+    int columnWidth = 0;
+    int rowHeight = 0;
+    QSize gridSize = windowSize;
+    {
+        UxCharSelect reference(nullptr, UxCharSelect::ShowCharacterTable);
+        reference.resize(windowSize);
+        reference.show();
+        settle();
+        QTableView *grid = gridOf(reference);
+        gridColumns = grid->model()->columnCount();
+        columnWidth = grid->columnWidth(0);
+        rowHeight = grid->rowHeight(0);
+        gridSize = grid->size();
+        bench.require(gridColumns > 1 && columnWidth > 0 && rowHeight > 0, QStringLiteral("reference grid laid out"));
+    }
     const auto showQtGrid = [&] {
         QTableView view;
-        auto model = standardGrid(basicLatin, 16);
+        view.horizontalHeader()->hide();
+        view.verticalHeader()->hide();
+        view.horizontalHeader()->setDefaultSectionSize(columnWidth);
+        view.verticalHeader()->setDefaultSectionSize(rowHeight);
+        auto model = standardGrid(basicLatin, gridColumns);
         view.setModel(model.get());
-        view.resize(windowSize);
+        view.resize(gridSize);
         view.show();
         settle();
     };
 
-    bench.compare(QStringLiteral("construct + first show, all controls, 128 cells"),
+    bench.compare(
+        QStringLiteral("construct + first show, all controls, 128 cells"),
         [&] {
             UxCharSelect selector;
             selector.resize(windowSize);
             selector.show();
             settle();
         },
-        showQtGrid,
-        10);
+        showQtGrid, 10);
 
-    bench.compare(QStringLiteral("construct + first show, grid only, 128 cells"),
+    bench.compare(
+        QStringLiteral("construct + first show, grid only, 128 cells"),
         [&] {
             UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable);
             selector.resize(windowSize);
             selector.show();
             settle();
         },
-        showQtGrid,
-        10);
+        showQtGrid, 10);
 
     // Switching to "All" and back to the first section, against building the same grid as
     // items and setting it on a table view, then going back to the 128 cells.
@@ -98,7 +120,7 @@ int main(int argc, char **argv)
     settle();
     const QList<uint> all = selector.displayedCodePoints();
     const int allColumns = gridOf(selector)->model()->columnCount();
-    const int rowHeight = gridOf(selector)->rowHeight(0);
+    rowHeight = gridOf(selector)->rowHeight(0);
     sections->setCurrentIndex(1);
     settle();
 
@@ -115,7 +137,8 @@ int main(int argc, char **argv)
     view.setModel(small.get());
     settle();
 
-    bench.compare(QStringLiteral("section \"All\" (%1 cells) and back").arg(all.size()),
+    bench.compare(
+        QStringLiteral("section \"All\" (%1 cells) and back").arg(all.size()),
         [&] {
             sections->setCurrentIndex(0);
             settle();
@@ -144,7 +167,8 @@ int main(int argc, char **argv)
     view.resize(windowSize);
     settle();
     int step = 0;
-    bench.compare(QStringLiteral("resize the grid under \"All\""),
+    bench.compare(
+        QStringLiteral("resize the grid under \"All\""),
         [&] {
             gridOnly.resize(windowSize.width() + (++step % 2 ? 200 : 0), windowSize.height());
             settle();

@@ -16,15 +16,28 @@ BenchHarness::BenchHarness(int &argc, char **argv, const char *suite)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's note about size hints of windows is no result.
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message != QLatin1String("This plugin does not support propagateSizeHints()"))
+            previous(type, context, message);
+    });
     s_app = std::make_unique<QApplication>(argc, argv);
-    if (qEnvironmentVariableIntValue("TANDRIL_BENCH_QUICK"))
-        m_rounds = 3;
+    if (qEnvironmentVariableIntValue("TANDRIL_BENCH_QUICK")) {
+        m_quick = true;
+        m_rounds = 1;
+    }
     std::printf("\n== %s ==\n%-58s %12s %12s %8s\n", suite, "case", "ours (ms)", "Qt (ms)", "ratio");
 }
 
 BenchHarness::~BenchHarness()
 {
     s_app.reset();
+}
+
+int BenchHarness::iterationsFor(int requested) const
+{
+    return m_quick ? std::min(requested, 2) : requested;
 }
 
 double BenchHarness::medianMs(const std::function<void()> &work, int iterations) const
@@ -46,8 +59,8 @@ void BenchHarness::compare(const QString &name, const std::function<void()> &our
 {
     ours(); // warm-up: first-use costs (fonts, styles, caches) are not the case being measured
     qt();
-    const double o = medianMs(ours, iterations);
-    const double q = medianMs(qt, iterations);
+    const double o = medianMs(ours, iterationsFor(iterations));
+    const double q = medianMs(qt, iterationsFor(iterations));
     std::printf("%-58s %12.4f %12.4f %8.2f\n", qPrintable(name), o, q, q > 0 ? o / q : 0.0);
     std::fflush(stdout);
 }
@@ -55,12 +68,20 @@ void BenchHarness::compare(const QString &name, const std::function<void()> &our
 void BenchHarness::measure(const QString &name, const std::function<void()> &ours, int iterations)
 {
     ours();
-    const double o = medianMs(ours, iterations);
+    const double o = medianMs(ours, iterationsFor(iterations));
     std::printf("%-58s %12.4f %12s %8s\n", qPrintable(name), o, "-", "-");
     std::fflush(stdout);
 }
 
+void BenchHarness::require(bool condition, const QString &what)
+{
+    if (condition)
+        return;
+    m_failed = true;
+    std::fprintf(stderr, "FAILED: %s\n", qPrintable(what));
+}
+
 int BenchHarness::finish()
 {
-    return 0;
+    return m_failed ? 1 : 0;
 }

@@ -25,7 +25,8 @@ int main(int argc, char **argv)
 
     // 40 widths from 100 to 880 pixels, which takes the text from squeezed to shown in full.
     auto widthAt = [](int step) { return 100 + step * 20; };
-    bench.compare(QStringLiteral("squeezed label resizing through widths"),
+    bench.compare(
+        QStringLiteral("squeezed label resizing through widths"),
         [&] {
             for (int step = 0; step < 40; ++step)
                 ours->resize(widthAt(step), 30);

@@ -26,7 +26,8 @@ int main(int argc, char **argv)
     // An expanded box with a six-row form, laid out as a window would (layout activation and
     // size hint), against a checked checkable QGroupBox holding the same form.
     volatile int sink = 0;
-    bench.compare(QStringLiteral("collapsible group box construction + layout"),
+    bench.compare(
+        QStringLiteral("collapsible group box construction + layout"),
         [&] {
             UxCollapsibleGroupBox box;
             box.setTitle(QStringLiteral("&Advanced"));

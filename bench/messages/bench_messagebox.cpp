@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,19 +34,28 @@ void buildOurs(const QStringList &items)
     UxGuiItem::assign(buttons->button(QDialogButtonBox::Yes), UxStandardGuiItem::del());
     UxGuiItem::assign(buttons->button(QDialogButtonBox::No), UxStandardGuiItem::cancel());
     bool checked = false;
-    UxMessageBox::createUxMessageBox(dialog, buttons, QMessageBox::Question, text + QStringLiteral("\n\n") + informative,
-                                     items, ask, &checked, UxMessageBox::DoNotExecute, details);
+    UxMessageBox::createUxMessageBox(dialog, buttons, QMessageBox::Question,
+                                     text + QStringLiteral("\n\n") + informative, items, ask, &checked,
+                                     UxMessageBox::DoNotExecute, details);
     dialog->adjustSize();
     delete dialog;
 }
 
-// The same content in a QMessageBox; it has no item list, so the items go into the details.
+// The same content in a QMessageBox. It has no item list of its own: the items go into a
+// QListWidget placed in its grid above the buttons, laid out like ours.
 void buildQt(const QStringList &items)
 {
     auto *box = new QMessageBox(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No);
     box->setInformativeText(informative);
     box->setCheckBox(new QCheckBox(ask));
-    box->setDetailedText(items.isEmpty() ? details : details + u'\n' + items.join(u'\n'));
+    box->setDetailedText(details);
+    if (!items.isEmpty()) {
+        auto *grid = qobject_cast<QGridLayout *>(box->layout());
+        auto *list = new QListWidget;
+        list->addItems(items);
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        grid->addWidget(list, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box->adjustSize();
     delete box;
 }
@@ -53,10 +64,11 @@ void buildQt(const QStringList &items)
 int main(int argc, char **argv)
 {
     BenchHarness bench(argc, argv, "Message boxes");
-    bench.compare(QStringLiteral("question box with check box and details vs QMessageBox"),
-                  [] { buildOurs({}); }, [] { buildQt({}); }, 200);
+    bench.compare(
+        QStringLiteral("question box with check box and details vs QMessageBox"), [] { buildOurs({}); },
+        [] { buildQt({}); }, 200);
     const QStringList files = manyFiles();
-    bench.compare(QStringLiteral("the same with 200 items (Qt: items in its details)"),
-                  [&] { buildOurs(files); }, [&] { buildQt(files); }, 50);
+    bench.compare(
+        QStringLiteral("the same with 200 items in a list"), [&] { buildOurs(files); }, [&] { buildQt(files); }, 50);
     return bench.finish();
 }

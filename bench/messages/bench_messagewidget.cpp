@@ -101,9 +101,11 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     // Dominated by the 500 ms time line; few iterations keep the run short.
-    bench.compare(QStringLiteral("animatedShow to the end vs QFrame show"),
-                  [&] { showToTheEnd(animated); }, [&] { showFrame(frame); }, 2);
-    bench.compare(QStringLiteral("animatedShow, style animations off, vs QFrame show"),
-                  [&] { showToTheEnd(still); }, [&] { showFrame(frame); }, 200);
+    bench.compare(
+        QStringLiteral("animatedShow to the end vs QFrame show"), [&] { showToTheEnd(animated); },
+        [&] { showFrame(frame); }, 2);
+    bench.compare(
+        QStringLiteral("animatedShow, style animations off, vs QFrame show"), [&] { showToTheEnd(still); },
+        [&] { showFrame(frame); }, 200);
     return bench.finish();
 }

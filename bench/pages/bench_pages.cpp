@@ -46,10 +46,12 @@ QWidget *searchablePage(int number)
     auto *layout = new QVBoxLayout(page);
     for (int i = 0; i < 10; ++i) {
         const bool special = i == 0 && number % 10 == 0;
-        layout->addWidget(new QLabel(special ? QStringLiteral("Special setting") : QStringLiteral("Label %1-%2").arg(number).arg(i)));
+        layout->addWidget(
+            new QLabel(special ? QStringLiteral("Special setting") : QStringLiteral("Label %1-%2").arg(number).arg(i)));
         layout->addWidget(new QCheckBox(QStringLiteral("Option %1-%2").arg(number).arg(i)));
         auto *combo = new QComboBox;
-        combo->addItems({QStringLiteral("Choice %1-%2-a").arg(number).arg(i), QStringLiteral("Choice b"), QStringLiteral("Choice c")});
+        combo->addItems({QStringLiteral("Choice %1-%2-a").arg(number).arg(i), QStringLiteral("Choice b"),
+                         QStringLiteral("Choice c")});
         layout->addWidget(combo);
     }
     return page;
@@ -64,7 +66,8 @@ void showAndSettle(QWidget *widget)
 
 void pageDialogs(BenchHarness &bench)
 {
-    bench.compare(QStringLiteral("dialog with 50 pages built and shown (vs list+stack)"),
+    bench.compare(
+        QStringLiteral("dialog with 50 pages built and shown (vs list+stack)"),
         [] {
             auto dialog = std::make_unique<UxPageDialog>();
             dialog->setFaceType(UxPageDialog::List);
@@ -95,29 +98,48 @@ void pageDialogs(BenchHarness &bench)
         },
         10);
 
-    // Built once each; only the page change is timed.
+    // Built and shown once each; the page change and the repaint it causes are timed.
     UxPageDialog ours;
+    ours.setFaceType(UxPageDialog::List);
     QList<UxPageWidgetItem *> items;
     for (int i = 0; i < 50; ++i)
         items << ours.addPage(settingsPage(i), QStringLiteral("Group %1").arg(i));
+    ours.resize(800, 600);
     showAndSettle(&ours);
-    QListWidget list;
-    QStackedWidget stack;
+    QDialog theirs;
+    auto *row = new QHBoxLayout(&theirs);
+    auto *list = new QListWidget;
+    auto *stack = new QStackedWidget;
     for (int i = 0; i < 50; ++i) {
-        list.addItem(QStringLiteral("Group %1").arg(i));
-        stack.addWidget(settingsPage(i));
+        list->addItem(QStringLiteral("Group %1").arg(i));
+        stack->addWidget(settingsPage(i));
     }
-    QObject::connect(&list, &QListWidget::currentRowChanged, &stack, &QStackedWidget::setCurrentIndex);
+    QObject::connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
+    row->addWidget(list);
+    row->addWidget(stack, 1);
+    theirs.resize(800, 600);
+    showAndSettle(&theirs);
+    bench.require(ours.isVisible() && theirs.isVisible() && list->isVisible(), QStringLiteral("page dialogs shown"));
     int next = 0;
-    bench.compare(QStringLiteral("change the current page of 50 (vs list+stack)"),
-        [&] { ours.setCurrentPage(items.at(++next % 50)); },
-        [&] { list.setCurrentRow(++next % 50); },
-        2000);
+    bench.compare(
+        QStringLiteral("change the current page of 50, shown (vs list+stack)"),
+        [&] {
+            ours.setCurrentPage(items.at(++next % 50));
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            list->setCurrentRow(++next % 50);
+            QCoreApplication::processEvents();
+        },
+        500);
+    ours.setCurrentPage(items.at(7));
+    bench.require(ours.currentPage() == items.at(7), QStringLiteral("page change"));
 }
 
 void assistants(BenchHarness &bench)
 {
-    bench.compare(QStringLiteral("assistant, 20 pages built, shown, walked (vs QWizard)"),
+    bench.compare(
+        QStringLiteral("assistant, 20 pages built, shown, walked (vs QWizard)"),
         [] {
             auto assistant = std::make_unique<UxAssistantDialog>();
             for (int i = 0; i < 20; ++i)
@@ -163,7 +185,8 @@ void search(BenchHarness &bench, int pageCount, int iterations)
     timer->setInterval(0);
     bool upper = false;
     volatile int sink = 0;
-    bench.compare(QStringLiteral("search %1 pages x 30 widgets (vs bare scan)").arg(pageCount),
+    bench.compare(
+        QStringLiteral("search %1 pages x 30 widgets (vs bare scan)").arg(pageCount),
         [&] {
             upper = !upper; // same matches, but a changed text, which is what starts a search
             field->setText(upper ? QStringLiteral("Special") : QStringLiteral("special"));
@@ -194,6 +217,7 @@ int main(int argc, char **argv)
     assistants(bench);
     search(bench, 10, 50);
     search(bench, 100, 10);
-    search(bench, 1000, 2);
+    if (!bench.isQuick())
+        search(bench, 1000, 2);
     return bench.finish();
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontComboBox>
 #include <QFontInfo>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -66,6 +68,27 @@ QByteArray utf8Bytes(uint c)
 }
 } // namespace
 
+class UxCharSelectPrivate;
+
+namespace
+{
+// Tells the private object when the selector's layout direction changes.
+class DirectionWatcher : public QObject
+{
+public:
+    explicit DirectionWatcher(UxCharSelectPrivate *d)
+        : m_d(d)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    UxCharSelectPrivate *const m_d;
+};
+} // namespace
+
 class UxCharSelectPrivate
 {
     Q_DECLARE_PUBLIC(UxCharSelect)
@@ -85,6 +108,7 @@ public:
     }
 
     void init(UxCharSelect::Controls controls);
+    void arrangeForDirection();
     void registerAction(QAction *action, const QList<QKeySequence> &shortcuts);
 
     void fontSelected();
@@ -113,6 +137,7 @@ public:
     QComboBox *blockCombo = nullptr;
     UxCharSelectTable *charTable = nullptr;
     QTextBrowser *detailBrowser = nullptr;
+    QSplitter *splitter = nullptr;
     QList<QAction *> actions;
 
     bool searchMode = false;
@@ -121,7 +146,29 @@ public:
     int inHistory = 0;
     QList<HistoryItem> history;
     QObject *actionParent = nullptr;
+    DirectionWatcher directionWatcher{this};
 };
+
+bool DirectionWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange && watched == m_d->q_ptr)
+        m_d->arrangeForDirection();
+    return false;
+}
+
+// A right-to-left QSplitter places its widgets one pixel too far right, cutting the outer
+// frame and the first column of the grid. The splitter therefore always runs left to right
+// and takes its two widgets in mirrored order; they keep the selector's direction.
+void UxCharSelectPrivate::arrangeForDirection()
+{
+    Q_Q(UxCharSelect);
+    const Qt::LayoutDirection direction = q->layoutDirection();
+    splitter->setLayoutDirection(Qt::LeftToRight);
+    charTable->setLayoutDirection(direction);
+    detailBrowser->setLayoutDirection(direction);
+    if (splitter->indexOf(charTable) >= 0 && splitter->indexOf(detailBrowser) >= 0)
+        splitter->insertWidget(direction == Qt::RightToLeft ? 1 : 0, charTable);
+}
 
 // Suspends history recording for a scope and restores the previous state, so that nested
 // suspensions (stepping the history clears the search line, which suspends again) compose.
@@ -273,7 +320,7 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
         blockCombo->hide();
     }
 
-    auto *splitter = new QSplitter(q);
+    splitter = new QSplitter(q);
     splitter->setObjectName(QStringLiteral("splitter"));
     if (controls & (UxCharSelect::ShowCharacterTable | UxCharSelect::ShowDetailBrowser))
         mainLayout->addWidget(splitter);
@@ -305,6 +352,8 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
         detailBrowser->hide();
     detailBrowser->setOpenLinks(false);
     QObject::connect(detailBrowser, &QTextBrowser::anchorClicked, q, [this](const QUrl &url) { linkClicked(url); });
+    arrangeForDirection();
+    q->installEventFilter(&directionWatcher);
 
     uxNameCharSelectControls(q);
 
@@ -353,19 +402,30 @@ void UxCharSelectPrivate::fontSelected()
 void UxCharSelectPrivate::sectionSelected(int index)
 {
     Q_Q(UxCharSelect);
-    blockCombo->clear();
     QList<uint> allCodePoints;
+    QStringList names;
+    QList<int> shownBlocks;
     const QList<int> blocks = db()->sectionBlocks(index);
     for (const int block : blocks) {
         const QList<uint> codePoints = db()->blockCodePoints(block);
         if (!allPlanesEnabled && (codePoints.isEmpty() || codePoints.first() > LastBmpCodePoint))
             continue;
-        blockCombo->addItem(db()->blockName(block), QVariant(block));
+        names.append(db()->blockName(block));
+        shownBlocks.append(block);
         if (index == 0)
             allCodePoints += codePoints;
     }
+    {
+        // Filled in one go; the first block is shown once the combo holds them all.
+        const QSignalBlocker blocker(blockCombo);
+        blockCombo->clear();
+        blockCombo->addItems(names);
+        for (int i = 0; i < shownBlocks.size(); ++i)
+            blockCombo->setItemData(i, shownBlocks.at(i));
+        blockCombo->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    }
     if (index != 0) {
-        blockCombo->setCurrentIndex(0);
+        blockSelected(blockCombo->currentIndex());
     } else {
         charTable->setContents(allCodePoints);
         // The block handler ran while the combo was filled, before the grid changed; announce
@@ -567,8 +627,8 @@ void UxCharSelectPrivate::showDetails(uint c)
     const QList<uint> decomposition = UxCharSelectData::hangulDecomposition(c);
     if (!aliases.isEmpty() || !notes.isEmpty() || !seeAlso.isEmpty() || !equivalents.isEmpty()
         || !approxEquivalents.isEmpty() || !decomposition.isEmpty()) {
-        html += QLatin1String("<p><b>") + UxCharSelect::tr("Annotations and Cross References")
-            + QLatin1String("</b></p>");
+        html +=
+            QLatin1String("<p><b>") + UxCharSelect::tr("Annotations and Cross References") + QLatin1String("</b></p>");
     }
 
     const auto textList = [&](const QString &label, const QStringList &texts, bool link) {
@@ -614,12 +674,9 @@ void UxCharSelectPrivate::showDetails(uint c)
     if (unihan.size() == 7) {
         // Record order: definition, Cantonese, Mandarin, Tang, Korean, Japanese Kun, Japanese On.
         const std::pair<int, QString> lines[] = {
-            {0, UxCharSelect::tr("Definition in English: ")},
-            {2, UxCharSelect::tr("Mandarin Pronunciation: ")},
-            {1, UxCharSelect::tr("Cantonese Pronunciation: ")},
-            {6, UxCharSelect::tr("Japanese On Pronunciation: ")},
-            {5, UxCharSelect::tr("Japanese Kun Pronunciation: ")},
-            {3, UxCharSelect::tr("Tang Pronunciation: ")},
+            {0, UxCharSelect::tr("Definition in English: ")},      {2, UxCharSelect::tr("Mandarin Pronunciation: ")},
+            {1, UxCharSelect::tr("Cantonese Pronunciation: ")},    {6, UxCharSelect::tr("Japanese On Pronunciation: ")},
+            {5, UxCharSelect::tr("Japanese Kun Pronunciation: ")}, {3, UxCharSelect::tr("Tang Pronunciation: ")},
             {4, UxCharSelect::tr("Korean Pronunciation: ")},
         };
         html += QLatin1String("<p><b>") + UxCharSelect::tr("CJK Ideograph Information") + QLatin1String("</b></p><p>");

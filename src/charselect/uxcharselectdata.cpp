@@ -1,4 +1,5 @@
 #include "uxcharselectdata.h"
+#include "uxcharselectdataformat.h"
 
 #include <QFile>
 #include <QFont>
@@ -16,29 +17,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
+namespace
+{
 
-// Header fields: start offsets of the areas, in file order.
-enum HeaderField {
-    NameStrings,
-    NameIndex,
-    DetailStrings,
-    DetailIndex,
-    BlockNames,
-    BlockTable,
-    SectionNames,
-    SectionTable,
-    UnihanStrings,
-    UnihanIndex,
-    HeaderFieldCount
-};
-
-constexpr qsizetype HeaderSize = 4 * HeaderFieldCount;
-constexpr quint32 NameRecordSize = 6;
-constexpr quint32 DetailRecordSize = 27;
-constexpr quint32 UnihanRecordSize = 30;
-constexpr quint32 BlockRecordSize = 4;
-constexpr quint32 SectionRecordSize = 4;
+using namespace UxCharSelectDataFormat;
 
 // Block-table sizes in bytes: up to 671 (167 blocks) the file is BMP-only, from 696 to 723 (174 to
 // 180 blocks) it is remapped; any other size is refused.
@@ -147,7 +129,9 @@ QStringList readStrings(const QByteArray &data, quint32 position, int count)
 
 // Builds the word index on a pool thread and hands it over through its future. It keeps its
 // own (implicitly shared) copy of the file, so the database may go away while it runs.
-class RunIndexCreation final : public QFutureInterface<UxCharSelectData::SearchIndex>, public QRunnable
+class RunIndexCreation final
+    : public QFutureInterface<UxCharSelectData::SearchIndex>
+    , public QRunnable
 {
 public:
     explicit RunIndexCreation(const QByteArray &data)
@@ -212,13 +196,13 @@ const char *const CategoryNames[] = {
 };
 
 // Short jamo names of the Hangul syllable name generation (Unicode, chapter 3.12).
-const char *const HangulLeading[19] = {"G", "GG", "N", "D", "DD", "R", "M", "B", "BB", "S",
-                                       "SS", "", "J", "JJ", "C", "K", "T", "P", "H"};
-const char *const HangulVowel[21] = {"A", "AE", "YA", "YAE", "EO", "E",  "YEO", "YE", "O",  "WA", "WAE",
+const char *const HangulLeading[19] = {"G",  "GG", "N", "D",  "DD", "R", "M", "B", "BB", "S",
+                                       "SS", "",   "J", "JJ", "C",  "K", "T", "P", "H"};
+const char *const HangulVowel[21] = {"A",  "AE", "YA", "YAE", "EO", "E",  "YEO", "YE", "O",  "WA", "WAE",
                                      "OE", "YO", "U",  "WEO", "WE", "WI", "YU",  "EU", "YI", "I"};
-const char *const HangulTrailing[28] = {"",  "G",  "GG", "GS", "N", "NJ", "NH", "D", "L", "LG",
-                                        "LM", "LB", "LS", "LT", "LP", "LH", "M", "B", "BS", "S",
-                                        "SS", "NG", "J", "C",  "K", "T",  "P", "H"};
+const char *const HangulTrailing[28] = {"",   "G",  "GG", "GS", "N",  "NJ", "NH", "D", "L",  "LG",
+                                        "LM", "LB", "LS", "LT", "LP", "LH", "M",  "B", "BS", "S",
+                                        "SS", "NG", "J",  "C",  "K",  "T",  "P",  "H"};
 
 constexpr uint HangulBase = 0xAC00;
 constexpr uint HangulCount = 11172;
@@ -533,8 +517,8 @@ bool UxCharSelectData::isDefaultIgnorable(uint c)
 {
     return c == 0x00AD || c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5
         || (c >= 0x180B && c <= 0x180D) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E)
-        || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF
-        || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8);
+        || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0
+        || (c >= 0xFFF0 && c <= 0xFFF8);
 }
 
 bool UxCharSelectData::canDisplay(uint c)
@@ -552,8 +536,7 @@ QString UxCharSelectData::displayHtml(uint c, const QFont &font)
 {
     if (!canDisplay(c))
         return "<b>"_L1 + tr("Non-printable") + "</b>"_L1;
-    const QString character =
-        isCombiningMark(c) ? combiningDisplayHtml(c) : "&#"_L1 + QString::number(c) + u';';
+    const QString character = isCombiningMark(c) ? combiningDisplayHtml(c) : "&#"_L1 + QString::number(c) + u';';
     return "<font size=\"+4\" face=\""_L1 + font.family().toHtmlEscaped() + "\">"_L1 + character + "</font>"_L1;
 }
 
@@ -689,7 +672,8 @@ void UxCharSelectData::addToIndex(SearchIndex &index, quint16 storedCode, const 
         index[word.toLower()].append(storedCode);
 }
 
-namespace {
+namespace
+{
 
 // Collects lower-case words for the index as UTF-8 views into chunks that never move, so a word
 // seen before costs one hash lookup and no allocation. Each word becomes a QString only once,
@@ -780,8 +764,7 @@ UxCharSelectData::SearchIndex UxCharSelectData::buildIndex(QByteArray data)
     WordCollector words;
 
     const quint32 namesEnd = headerField(data, DetailStrings);
-    for (quint32 record = headerField(data, NameIndex); record + NameRecordSize <= namesEnd;
-         record += NameRecordSize) {
+    for (quint32 record = headerField(data, NameIndex); record + NameRecordSize <= namesEnd; record += NameRecordSize) {
         words.addText(stringAt(data, readUInt32(data, record + 2) + 1), readUInt16(data, record));
     }
 
@@ -811,6 +794,102 @@ UxCharSelectData::SearchIndex UxCharSelectData::buildIndex(QByteArray data)
         }
     }
     return words.takeIndex();
+}
+
+namespace
+{
+
+// Marks in masks[code] the words of wanted that start a word of text, split and lowered the way
+// the index job does it.
+void markPrefixes(QByteArrayView text, quint16 code, const QList<QByteArray> &wanted, QList<quint32> &masks)
+{
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](char ch) { return uchar(ch) < 0x80; });
+    if (!ascii) {
+        const QStringList words = UxCharSelectData::splitWords(QString::fromUtf8(text));
+        for (const QString &word : words) {
+            const QByteArray lower = word.toLower().toUtf8();
+            for (qsizetype w = 0; w < wanted.size(); ++w) {
+                if (lower.startsWith(wanted.at(w)))
+                    masks[code] |= 1u << w;
+            }
+        }
+        return;
+    }
+    const auto isWordChar = [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '+';
+    };
+    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        if (!isWordChar(text.at(i))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < size && isWordChar(text.at(end)))
+            ++end;
+        for (qsizetype w = 0; w < wanted.size(); ++w) {
+            const QByteArray &word = wanted.at(w);
+            if (word.size() > end - i)
+                continue;
+            qsizetype k = 0;
+            while (k < word.size() && lower(text.at(i + k)) == word.at(k))
+                ++k;
+            if (k == word.size())
+                masks[code] |= 1u << w;
+        }
+        i = end;
+    }
+}
+
+} // namespace
+
+QSet<uint> UxCharSelectData::scanPrefixMatches(const QStringList &words) const
+{
+    QSet<uint> matches;
+    if (m_data.isEmpty() || words.isEmpty() || words.size() > 32)
+        return matches;
+    QList<QByteArray> wanted;
+    for (const QString &word : words)
+        wanted.append(word.toUtf8());
+    QList<quint32> masks(0x10000, 0);
+    const QByteArray &data = m_data;
+
+    // The same texts as the index: names, the four detail lists and the cross references.
+    const quint32 namesEnd = headerField(data, DetailStrings);
+    for (quint32 record = headerField(data, NameIndex); record + NameRecordSize <= namesEnd; record += NameRecordSize) {
+        markPrefixes(stringAt(data, readUInt32(data, record + 2) + 1), readUInt16(data, record), wanted, masks);
+    }
+    const quint32 detailsEnd = headerField(data, BlockNames);
+    for (quint32 record = headerField(data, DetailIndex); record + DetailRecordSize <= detailsEnd;
+         record += DetailRecordSize) {
+        const quint16 code = readUInt16(data, record);
+        for (quint32 list = 0; list < 4; ++list) {
+            const quint32 field = record + 2 + 5 * list;
+            quint32 position = readUInt32(data, field);
+            for (int i = readUInt8(data, field + 4); i > 0; --i) {
+                const QByteArrayView text = stringAt(data, position);
+                markPrefixes(text, code, wanted, masks);
+                position += quint32(text.size()) + 1;
+            }
+        }
+        const quint32 field = record + 2 + 5 * 4;
+        const quint32 position = readUInt32(data, field);
+        const int count = readUInt8(data, field + 4);
+        if (qint64(position) + 2 * count > data.size())
+            continue;
+        for (int i = 0; i < count; ++i) {
+            const uint target = codePointOfStored(readUInt16(data, position + 2 * quint32(i)), m_bmpOnly);
+            markPrefixes(formatCodePoint(target, 4, QString(), 16).toLatin1(), code, wanted, masks);
+        }
+    }
+
+    const quint32 all = words.size() == 32 ? ~0u : (1u << words.size()) - 1;
+    for (int code = 0; code < masks.size(); ++code) {
+        if (masks.at(code) == all)
+            matches.insert(codePointOf(quint16(code)));
+    }
+    return matches;
 }
 
 const UxCharSelectData::SearchIndex &UxCharSelectData::searchIndex()
@@ -897,14 +976,20 @@ QList<uint> UxCharSelectData::search(const QString &text)
     }
 
     // Intersecting with the same word twice changes nothing, so each word is looked up once.
-    QSet<uint> matches = prefixMatches(terms.constFirst().toLower());
-    QSet<QString> seen{terms.constFirst().toLower()};
-    for (qsizetype i = 1; i < terms.size() && !matches.isEmpty(); ++i) {
-        const QString word = terms.at(i).toLower();
-        if (!seen.contains(word)) {
-            seen.insert(word);
-            matches.intersect(prefixMatches(word));
-        }
+    QStringList words;
+    for (const QString &term : std::as_const(terms)) {
+        const QString word = term.toLower();
+        if (!words.contains(word))
+            words.append(word);
+    }
+    QSet<uint> matches;
+    if (!m_searchIndexTaken && !m_index.isFinished() && words.size() <= 32) {
+        // Waiting for the whole index would cost several scans; one scan gives the same.
+        matches = scanPrefixMatches(words);
+    } else {
+        matches = prefixMatches(words.constFirst());
+        for (qsizetype i = 1; i < words.size() && !matches.isEmpty(); ++i)
+            matches.intersect(prefixMatches(words.at(i)));
     }
     for (uint exact : std::as_const(result))
         matches.remove(exact);

@@ -97,6 +97,10 @@ public:
     static QStringList splitWords(const QString &text);
     // Code points of every index word that starts with word; waits for the index job.
     QSet<uint> prefixMatches(const QString &word);
+    // Code points that have, for each of the lower-case words, an index word starting with it:
+    // the intersection of their prefixMatches(), found by scanning the file instead of the
+    // index (a search issued before the index job has finished). At most 32 words.
+    QSet<uint> scanPrefixMatches(const QStringList &words) const;
     static SearchIndex buildIndex(QByteArray data);
     static void addToIndex(SearchIndex &index, quint16 storedCode, const QString &text);
 

@@ -93,7 +93,13 @@ void UxCharSelectTable::scrollTo(const QModelIndex &index, ScrollHint hint)
 void UxCharSelectTable::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width() && !m_resizeTimer->isActive())
+    if (event->size().width() == event->oldSize().width())
+        return;
+    // Before the first show the cells are laid out at once, so that the first paint is the
+    // only one; later, many resizes in one event-loop pass cost one layout.
+    if (!isVisible())
+        resizeCells();
+    else if (!m_resizeTimer->isActive())
         m_resizeTimer->start();
 }
 
@@ -191,5 +197,8 @@ void UxCharSelectTable::resizeCells()
     verticalHeader()->setDefaultSectionSize(rowH);
 
     setUpdatesEnabled(true);
+    // The hidden header places sections right to left from its own width, which is only
+    // brought up to date with the viewport here.
+    updateGeometries();
     setChar(remembered);
 }

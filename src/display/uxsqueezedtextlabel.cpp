@@ -51,7 +51,8 @@ UxSqueezedTextLabel::UxSqueezedTextLabel(QWidget *parent)
 UxSqueezedTextLabel::UxSqueezedTextLabel(const QString &text, QWidget *parent)
     : UxSqueezedTextLabel(parent)
 {
-    d_ptr->fullText = text;
+    Q_D(UxSqueezedTextLabel);
+    d->fullText = text;
     squeezeTextToLabel();
 }
 
@@ -70,8 +71,8 @@ QSize UxSqueezedTextLabel::sizeHint() const
     if (!isSqueezed()) {
         return QLabel::sizeHint();
     }
-    const QRect textRect = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
-                                                      Qt::AlignLeft | Qt::AlignAbsolute | Qt::TextExpandTabs, d->fullText);
+    const QRect textRect = fontMetrics().boundingRect(
+        QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignAbsolute | Qt::TextExpandTabs, d->fullText);
     int textWidth = textRect.width();
     if (const QScreen *labelScreen = screen()) {
         textWidth = qMin(textWidth, labelScreen->geometry().width() * 3 / 4);
@@ -210,11 +211,10 @@ void UxSqueezedTextLabel::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     QMenu menu(this);
-    QAction *copyAction = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
-                                         tr("&Copy Full Text", "@action:inmenu"));
-    connect(copyAction, &QAction::triggered, this, [this] {
-        QGuiApplication::clipboard()->setText(fullText(), QClipboard::Clipboard);
-    });
+    QAction *copyAction =
+        menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("&Copy Full Text", "@action:inmenu"));
+    connect(copyAction, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(fullText(), QClipboard::Clipboard); });
     event->accept();
     menu.exec(event->globalPos());
 }

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-FormLayoutWidgetItem::FormLayoutWidgetItem(QWidget *widget, QFormLayout *formLayout,
-                                           QFormLayout::ItemRole itemRole, FormLayoutWidgetItemOwner *owner)
+FormLayoutWidgetItem::FormLayoutWidgetItem(QWidget *widget, QFormLayout *formLayout, QFormLayout::ItemRole itemRole,
+                                           FormLayoutWidgetItemOwner *owner)
     : QWidgetItem(widget)
     , m_formLayout(formLayout)
     , m_itemRole(itemRole)

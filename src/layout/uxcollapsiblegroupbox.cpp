@@ -91,9 +91,8 @@ UxCollapsibleGroupBox::UxCollapsibleGroupBox(QWidget *parent)
     d->measureTitleRow();
 
     d->animation = new QTimeLine(500, this);
-    connect(d->animation, &QTimeLine::valueChanged, this, [this, d](qreal value) {
-        setFixedHeight(d->titleRowSize.height() + int(d->bodySize().height() * value));
-    });
+    connect(d->animation, &QTimeLine::valueChanged, this,
+            [this, d](qreal value) { setFixedHeight(d->titleRowSize.height() + int(d->bodySize().height() * value)); });
     connect(d->animation, &QTimeLine::stateChanged, this, [d](QTimeLine::State state) {
         if (state == QTimeLine::NotRunning)
             d->applyChildFocus(d->expanded);
@@ -242,8 +241,8 @@ bool UxCollapsibleGroupBox::event(QEvent *event)
         QObject *child = static_cast<QChildEvent *>(event)->child();
         // Queued: the child is still inside its constructor and has not set its own policy yet.
         if (child->isWidgetType()) {
-            static const QMetaMethod overrideSlot = staticMetaObject.method(
-                staticMetaObject.indexOfSlot("overrideFocusPolicyOf(QWidget*)"));
+            static const QMetaMethod overrideSlot =
+                staticMetaObject.method(staticMetaObject.indexOfSlot("overrideFocusPolicyOf(QWidget*)"));
             overrideSlot.invoke(this, Qt::QueuedConnection, Q_ARG(QWidget *, static_cast<QWidget *>(child)));
         }
         break;

@@ -6,12 +6,15 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 class UxColumnResizerPrivate : public FormLayoutWidgetItemOwner
 {
@@ -68,17 +71,36 @@ void UxColumnResizerPrivate::applyWidth()
 void UxColumnResizerPrivate::addFormColumn(QFormLayout *formLayout, QFormLayout::ItemRole role)
 {
     Q_Q(UxColumnResizer);
+    // removeItem() searches the whole layout for every item it removes. The layout indexes of
+    // the column's items are looked up in one pass instead and the items taken from the last
+    // to the first, so that the indexes still to be used stay valid.
+    QHash<QLayoutItem *, int> layoutIndex;
+    layoutIndex.reserve(formLayout->count());
+    for (int index = 0; index < formLayout->count(); ++index)
+        layoutIndex.insert(formLayout->itemAt(index), index);
+
+    struct Cell
+    {
+        int row;
+        int index;
+        QWidget *widget;
+    };
+    QList<Cell> cells;
     for (int row = 0; row < formLayout->rowCount(); ++row) {
         QLayoutItem *item = formLayout->itemAt(row, role);
-        if (!item || !item->widget())
-            continue;
-        QWidget *widget = item->widget();
-        formLayout->removeItem(item);
-        delete item;
-        auto *formItem = new FormLayoutWidgetItem(widget, formLayout, role, this);
-        formLayout->setItem(row, role, formItem);
+        if (item && item->widget())
+            cells.append(Cell{row, layoutIndex.value(item, -1), item->widget()});
+    }
+    std::sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) { return a.index > b.index; });
+    for (const Cell &cell : std::as_const(cells))
+        delete formLayout->takeAt(cell.index);
+
+    std::sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) { return a.row < b.row; });
+    for (const Cell &cell : std::as_const(cells)) {
+        auto *formItem = new FormLayoutWidgetItem(cell.widget, formLayout, role, this);
+        formLayout->setItem(cell.row, role, formItem);
         formItems.append(formItem);
-        q->addWidget(widget);
+        q->addWidget(cell.widget);
     }
 }
 

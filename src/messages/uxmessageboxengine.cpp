@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <climits>
 
@@ -48,12 +49,25 @@ void DialogButtonsHelper::onButtonClicked(QAbstractButton *button)
         m_dialog->done(code);
 }
 
+void makeTransientForForeignWindow(QWidget *dialog, WId parentId)
+{
+    if (!parentId)
+        return;
+    dialog->setAttribute(Qt::WA_NativeWindow, true);
+    if (QWindow *foreignWindow = QWindow::fromWinId(parentId)) {
+        QObject::connect(dialog, &QObject::destroyed, foreignWindow, &QObject::deleteLater);
+        if (QWindow *handle = dialog->windowHandle())
+            handle->setTransientParent(foreignWindow);
+    }
+}
+
 QLabel *fitMessageLabelToScreen(QLabel *label, int screenWidth)
 {
-    if (!(screenWidth * 0.5 < label->sizeHint().width()))
+    if (!(screenWidth * WrapWidthShare < label->sizeHint().width()))
         return label;
-    label->setWordWrap(true);
-    if (!(screenWidth * 0.85 < label->sizeHint().width()))
+    if (!label->wordWrap())
+        label->setWordWrap(true);
+    if (!(screenWidth * MaximumWidthShare < label->sizeHint().width()))
         return label;
     // Even wrapped it is too wide (a long path or address without blanks): elide instead.
     auto *squeezed = new UxSqueezedTextLabel(label->text(), label->parentWidget());
@@ -74,7 +88,7 @@ int itemListMinimumWidth(QListWidget *listWidget, int screenWidth)
     for (int row = 0; row < listWidget->count(); ++row)
         width = qMax(width, metrics.boundingRect(listWidget->item(row)->text()).width());
     width += listWidget->width() - listWidget->viewport()->width() + listWidget->verticalScrollBar()->height();
-    const double limit = screenWidth * 0.85;
+    const double limit = screenWidth * MaximumWidthShare;
     return limit < width ? qRound(limit) : width;
 }
 
@@ -122,7 +136,7 @@ void applyDangerousDefault(QDialogButtonBox *buttons)
 
 QWidget *createDetailsWidget(const QString &details, bool allowLinks, Qt::TextInteractionFlags flags)
 {
-    if (details.size() >= 512) {
+    if (detailsNeedBrowser(details)) {
         auto *browser = new QTextBrowser;
         browser->setReadOnly(true);
         // A browser follows links by itself unless told not to; links open only when allowed.
@@ -141,9 +155,8 @@ QWidget *createDetailsWidget(const QString &details, bool allowLinks, Qt::TextIn
 }
 }
 
-QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButtonBox *buttons,
-                                                    QMessageBox::Icon icon, const QString &text,
-                                                    const QStringList &strlist, const QString &ask,
+QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButtonBox *buttons, QMessageBox::Icon icon,
+                                                    const QString &text, const QStringList &strlist, const QString &ask,
                                                     bool *checkboxReturn, Options options, const QString &details)
 {
     QStyle *style = dialog ? dialog->style() : QApplication::style();
@@ -168,9 +181,9 @@ QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButt
 }
 
 QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButtonBox *buttons, const QIcon &icon,
-                                                    const QString &text, const QStringList &strlist,
-                                                    const QString &ask, bool *checkboxReturn, Options options,
-                                                    const QString &details, QMessageBox::Icon notifyType)
+                                                    const QString &text, const QStringList &strlist, const QString &ask,
+                                                    bool *checkboxReturn, Options options, const QString &details,
+                                                    QMessageBox::Icon notifyType)
 {
     if (!dialog)
         return QDialogButtonBox::NoButton;
@@ -222,11 +235,21 @@ QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButt
     auto *plainLabel = new QLabel(text, mainWidget);
     plainLabel->setOpenExternalLinks(allowLinks);
     plainLabel->setTextInteractionFlags(interaction);
+    // Above an item list the message always wraps; wrap and size policy are set before any
+    // size hint is read, so that the label is laid out for them once.
+    if (!strlist.isEmpty()) {
+        plainLabel->setWordWrap(true);
+        plainLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
 
     const QScreen *screen = dialog->screen();
     const QRect screenGeometry = screen ? screen->geometry() : QRect(0, 0, INT_MAX / 2, INT_MAX / 2);
     QLabel *messageLabel = fitMessageLabelToScreen(plainLabel, screenGeometry.width());
     const bool squeezed = qobject_cast<UxSqueezedTextLabel *>(messageLabel) != nullptr;
+    if (squeezed && !strlist.isEmpty()) {
+        messageLabel->setWordWrap(true);
+        messageLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
     makeWindowTransparent(messageLabel);
 
     QScrollArea *scrollArea = nullptr;
@@ -244,13 +267,11 @@ QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButt
     }
 
     if (!strlist.isEmpty()) {
-        messageLabel->setWordWrap(true);
         auto *listWidget = new QListWidget(mainWidget);
         listWidget->addItems(strlist);
         listWidget->setMinimumWidth(itemListMinimumWidth(listWidget, screenGeometry.width()));
         mainLayout->addWidget(listWidget, scrollArea ? 10 : 50);
         listWidget->setSelectionMode(QAbstractItemView::NoSelection);
-        messageLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     }
 
     QPointer<QCheckBox> checkbox;

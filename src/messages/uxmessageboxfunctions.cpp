@@ -42,9 +42,8 @@ QString dontAskAgainText(const QString &dontAskAgainName)
 
 QString dontShowAgainText(const QString &dontShowAgainName)
 {
-    return dontShowAgainName.isEmpty()
-        ? QString()
-        : QCoreApplication::translate("UxMessageBox", "Do not show this message again");
+    return dontShowAgainName.isEmpty() ? QString()
+                                       : QCoreApplication::translate("UxMessageBox", "Do not show this message again");
 }
 
 void prepare(QDialog *dialog, const QString &title, const QString &defaultTitle, const QString &objectName)
@@ -69,22 +68,16 @@ QDialog *createDialogForWindow(WId parentId)
 {
     QWidget *parent = QWidget::find(parentId);
     auto *dialog = new QDialog(parent, Qt::Dialog);
-    if (!parent && parentId) {
-        dialog->setAttribute(Qt::WA_NativeWindow, true);
-        if (QWindow *foreignWindow = QWindow::fromWinId(parentId)) {
-            QObject::connect(dialog, &QObject::destroyed, foreignWindow, &QObject::deleteLater);
-            if (QWindow *handle = dialog->windowHandle())
-                handle->setTransientParent(foreignWindow);
-        }
-    }
+    if (!parent)
+        makeTransientForForeignWindow(dialog, parentId);
     return dialog;
 }
 
 // Question or warning with two actions; the two kinds differ only in looks.
-ButtonCode twoActions(QDialog *dialog, QMessageBox::Icon icon, const QString &defaultTitle,
-                      const QString &objectName, const QString &text, const QStringList &strlist,
-                      const QString &title, const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
-                      const QString &dontAskAgainName, Options options)
+ButtonCode twoActions(QDialog *dialog, QMessageBox::Icon icon, const QString &defaultTitle, const QString &objectName,
+                      const QString &text, const QStringList &strlist, const QString &title,
+                      const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction, const QString &dontAskAgainName,
+                      Options options)
 {
     ButtonCode remembered = SecondAction;
     if (!shouldBeShownTwoActions(dontAskAgainName, remembered)) {
@@ -98,8 +91,8 @@ ButtonCode twoActions(QDialog *dialog, QMessageBox::Icon icon, const QString &de
     applyOptions(dialog, options);
 
     bool checked = false;
-    const QDialogButtonBox::StandardButton button = createUxMessageBox(
-        dialog, buttons, icon, text, strlist, dontAskAgainText(dontAskAgainName), &checked, options);
+    const QDialogButtonBox::StandardButton button =
+        createUxMessageBox(dialog, buttons, icon, text, strlist, dontAskAgainText(dontAskAgainName), &checked, options);
     const ButtonCode result = button == QDialogButtonBox::Yes ? FirstAction : SecondAction;
     if (checked)
         saveDontShowAgainTwoActions(dontAskAgainName, result);
@@ -108,9 +101,8 @@ ButtonCode twoActions(QDialog *dialog, QMessageBox::Icon icon, const QString &de
 
 ButtonCode twoActionsCancel(QDialog *dialog, QMessageBox::Icon icon, const QString &defaultTitle,
                             const QString &objectName, const QString &text, const QStringList &strlist,
-                            const QString &title, const UxGuiItem &primaryAction,
-                            const UxGuiItem &secondaryAction, const UxGuiItem &cancelAction,
-                            const QString &dontAskAgainName, Options options)
+                            const QString &title, const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
+                            const UxGuiItem &cancelAction, const QString &dontAskAgainName, Options options)
 {
     ButtonCode remembered = SecondAction;
     if (!shouldBeShownTwoActions(dontAskAgainName, remembered)) {
@@ -126,8 +118,8 @@ ButtonCode twoActionsCancel(QDialog *dialog, QMessageBox::Icon icon, const QStri
     applyOptions(dialog, options);
 
     bool checked = false;
-    const QDialogButtonBox::StandardButton button = createUxMessageBox(
-        dialog, buttons, icon, text, strlist, dontAskAgainText(dontAskAgainName), &checked, options);
+    const QDialogButtonBox::StandardButton button =
+        createUxMessageBox(dialog, buttons, icon, text, strlist, dontAskAgainText(dontAskAgainName), &checked, options);
     ButtonCode result = Cancel;
     if (button == QDialogButtonBox::Yes)
         result = FirstAction;
@@ -206,24 +198,23 @@ void informationWithList(QDialog *dialog, const QString &text, const QStringList
     applyOptions(dialog, options);
 
     bool checked = false;
-    createUxMessageBox(dialog, buttons, QMessageBox::Information, text, strlist,
-                       dontShowAgainText(dontShowAgainName), &checked, options);
+    createUxMessageBox(dialog, buttons, QMessageBox::Information, text, strlist, dontShowAgainText(dontShowAgainName),
+                       &checked, options);
     if (checked)
         saveDontShowAgainContinue(dontShowAgainName);
 }
 
-ButtonCode questionTwoActionsOn(QDialog *dialog, const QString &text, const QStringList &strlist,
-                                const QString &title, const UxGuiItem &primaryAction,
-                                const UxGuiItem &secondaryAction, const QString &dontAskAgainName,
-                                Options options)
+ButtonCode questionTwoActionsOn(QDialog *dialog, const QString &text, const QStringList &strlist, const QString &title,
+                                const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
+                                const QString &dontAskAgainName, Options options)
 {
     return twoActions(dialog, QMessageBox::Question, questionTitle(), QStringLiteral("questionTwoActions"), text,
                       strlist, title, primaryAction, secondaryAction, dontAskAgainName, options);
 }
 
-ButtonCode warningTwoActionsOn(QDialog *dialog, const QString &text, const QStringList &strlist,
-                               const QString &title, const UxGuiItem &primaryAction,
-                               const UxGuiItem &secondaryAction, const QString &dontAskAgainName, Options options)
+ButtonCode warningTwoActionsOn(QDialog *dialog, const QString &text, const QStringList &strlist, const QString &title,
+                               const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
+                               const QString &dontAskAgainName, Options options)
 {
     return twoActions(dialog, QMessageBox::Warning, warningTitle(), QStringLiteral("warningTwoActionsList"), text,
                       strlist, title, primaryAction, secondaryAction, dontAskAgainName, options);
@@ -231,12 +222,11 @@ ButtonCode warningTwoActionsOn(QDialog *dialog, const QString &text, const QStri
 
 ButtonCode questionTwoActionsCancelOn(QDialog *dialog, const QString &text, const QString &title,
                                       const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
-                                      const UxGuiItem &cancelAction, const QString &dontAskAgainName,
-                                      Options options)
+                                      const UxGuiItem &cancelAction, const QString &dontAskAgainName, Options options)
 {
-    return twoActionsCancel(dialog, QMessageBox::Question, questionTitle(),
-                            QStringLiteral("QuestionTwoActionsCancel"), text, QStringList(), title, primaryAction,
-                            secondaryAction, cancelAction, dontAskAgainName, options);
+    return twoActionsCancel(dialog, QMessageBox::Question, questionTitle(), QStringLiteral("QuestionTwoActionsCancel"),
+                            text, QStringList(), title, primaryAction, secondaryAction, cancelAction, dontAskAgainName,
+                            options);
 }
 
 ButtonCode warningTwoActionsCancelOn(QDialog *dialog, const QString &text, const QStringList &strlist,
@@ -250,8 +240,8 @@ ButtonCode warningTwoActionsCancelOn(QDialog *dialog, const QString &text, const
 }
 
 ButtonCode messageBoxOn(QDialog *dialog, DialogType type, const QString &text, const QString &title,
-                        const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
-                        const UxGuiItem &cancelAction, const QString &dontShowAskAgainName, Options options)
+                        const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction, const UxGuiItem &cancelAction,
+                        const QString &dontShowAskAgainName, Options options)
 {
     switch (type) {
     case QuestionTwoActions:
@@ -304,21 +294,20 @@ ButtonCode questionTwoActionsCancel(QWidget *parent, const QString &text, const 
                                     const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                     const UxGuiItem &cancelAction, const QString &dontAskAgainName, Options options)
 {
-    return questionTwoActionsCancelOn(createDialog(parent), text, title, primaryAction, secondaryAction,
-                                      cancelAction, dontAskAgainName, options);
+    return questionTwoActionsCancelOn(createDialog(parent), text, title, primaryAction, secondaryAction, cancelAction,
+                                      dontAskAgainName, options);
 }
 
-ButtonCode warningTwoActions(QWidget *parent, const QString &text, const QString &title,
-                             const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
-                             const QString &dontAskAgainName, Options options)
+ButtonCode warningTwoActions(QWidget *parent, const QString &text, const QString &title, const UxGuiItem &primaryAction,
+                             const UxGuiItem &secondaryAction, const QString &dontAskAgainName, Options options)
 {
     return warningTwoActionsOn(createDialog(parent), text, QStringList(), title, primaryAction, secondaryAction,
                                dontAskAgainName, options);
 }
 
-ButtonCode warningTwoActionsList(QWidget *parent, const QString &text, const QStringList &strlist,
-                                 const QString &title, const UxGuiItem &primaryAction,
-                                 const UxGuiItem &secondaryAction, const QString &dontAskAgainName, Options options)
+ButtonCode warningTwoActionsList(QWidget *parent, const QString &text, const QStringList &strlist, const QString &title,
+                                 const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
+                                 const QString &dontAskAgainName, Options options)
 {
     return warningTwoActionsOn(createDialog(parent), text, strlist, title, primaryAction, secondaryAction,
                                dontAskAgainName, options);
@@ -334,11 +323,10 @@ ButtonCode warningContinueCancel(QWidget *parent, const QString &text, const QSt
 
 ButtonCode warningContinueCancelList(QWidget *parent, const QString &text, const QStringList &strlist,
                                      const QString &title, const UxGuiItem &buttonContinue,
-                                     const UxGuiItem &buttonCancel, const QString &dontAskAgainName,
-                                     Options options)
+                                     const UxGuiItem &buttonCancel, const QString &dontAskAgainName, Options options)
 {
-    return continueCancel(createDialog(parent), text, strlist, title, buttonContinue, buttonCancel,
-                          dontAskAgainName, options, QString());
+    return continueCancel(createDialog(parent), text, strlist, title, buttonContinue, buttonCancel, dontAskAgainName,
+                          options, QString());
 }
 
 ButtonCode warningContinueCancelDetailed(QWidget *parent, const QString &text, const QString &title,
@@ -353,8 +341,8 @@ ButtonCode warningTwoActionsCancel(QWidget *parent, const QString &text, const Q
                                    const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                    const UxGuiItem &cancelAction, const QString &dontAskAgainName, Options options)
 {
-    return warningTwoActionsCancelOn(createDialog(parent), text, QStringList(), title, primaryAction,
-                                     secondaryAction, cancelAction, dontAskAgainName, options);
+    return warningTwoActionsCancelOn(createDialog(parent), text, QStringList(), title, primaryAction, secondaryAction,
+                                     cancelAction, dontAskAgainName, options);
 }
 
 ButtonCode warningTwoActionsCancelList(QWidget *parent, const QString &text, const QStringList &strlist,
@@ -376,14 +364,12 @@ void error(QWidget *parent, const QString &text, const QString &title, const UxG
     errorDressed(createDialog(parent), text, title, buttonOk, options);
 }
 
-void errorList(QWidget *parent, const QString &text, const QStringList &strlist, const QString &title,
-               Options options)
+void errorList(QWidget *parent, const QString &text, const QStringList &strlist, const QString &title, Options options)
 {
     errorWithList(createDialog(parent), text, strlist, title, options);
 }
 
-void detailedError(QWidget *parent, const QString &text, const QString &details, const QString &title,
-                   Options options)
+void detailedError(QWidget *parent, const QString &text, const QString &details, const QString &title, Options options)
 {
     errorDetailed(createDialog(parent), text, details, title, UxStandardGuiItem::ok(), options);
 }
@@ -416,124 +402,116 @@ ButtonCode messageBox(QWidget *parent, DialogType type, const QString &text, con
 
 // Window-id forms.
 
-ButtonCode questionTwoActionsWId(WId parent_id, const QString &text, const QString &title,
+ButtonCode questionTwoActionsWId(WId parentId, const QString &text, const QString &title,
                                  const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                  const QString &dontAskAgainName, Options options)
 {
-    return questionTwoActionsOn(createDialogForWindow(parent_id), text, QStringList(), title, primaryAction,
+    return questionTwoActionsOn(createDialogForWindow(parentId), text, QStringList(), title, primaryAction,
                                 secondaryAction, dontAskAgainName, options);
 }
 
-ButtonCode questionTwoActionsListWId(WId parent_id, const QString &text, const QStringList &strlist,
+ButtonCode questionTwoActionsListWId(WId parentId, const QString &text, const QStringList &strlist,
                                      const QString &title, const UxGuiItem &primaryAction,
-                                     const UxGuiItem &secondaryAction, const QString &dontAskAgainName,
-                                     Options options)
+                                     const UxGuiItem &secondaryAction, const QString &dontAskAgainName, Options options)
 {
-    return questionTwoActionsOn(createDialogForWindow(parent_id), text, strlist, title, primaryAction,
-                                secondaryAction, dontAskAgainName, options);
+    return questionTwoActionsOn(createDialogForWindow(parentId), text, strlist, title, primaryAction, secondaryAction,
+                                dontAskAgainName, options);
 }
 
-ButtonCode questionTwoActionsCancelWId(WId parent_id, const QString &text, const QString &title,
+ButtonCode questionTwoActionsCancelWId(WId parentId, const QString &text, const QString &title,
                                        const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
-                                       const UxGuiItem &cancelAction, const QString &dontAskAgainName,
-                                       Options options)
+                                       const UxGuiItem &cancelAction, const QString &dontAskAgainName, Options options)
 {
-    return questionTwoActionsCancelOn(createDialogForWindow(parent_id), text, title, primaryAction,
-                                      secondaryAction, cancelAction, dontAskAgainName, options);
+    return questionTwoActionsCancelOn(createDialogForWindow(parentId), text, title, primaryAction, secondaryAction,
+                                      cancelAction, dontAskAgainName, options);
 }
 
-ButtonCode warningTwoActionsWId(WId parent_id, const QString &text, const QString &title,
-                                const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
-                                const QString &dontAskAgainName, Options options)
+ButtonCode warningTwoActionsWId(WId parentId, const QString &text, const QString &title, const UxGuiItem &primaryAction,
+                                const UxGuiItem &secondaryAction, const QString &dontAskAgainName, Options options)
 {
-    return warningTwoActionsOn(createDialogForWindow(parent_id), text, QStringList(), title, primaryAction,
+    return warningTwoActionsOn(createDialogForWindow(parentId), text, QStringList(), title, primaryAction,
                                secondaryAction, dontAskAgainName, options);
 }
 
-ButtonCode warningTwoActionsListWId(WId parent_id, const QString &text, const QStringList &strlist,
-                                    const QString &title, const UxGuiItem &primaryAction,
-                                    const UxGuiItem &secondaryAction, const QString &dontAskAgainName,
-                                    Options options)
+ButtonCode warningTwoActionsListWId(WId parentId, const QString &text, const QStringList &strlist, const QString &title,
+                                    const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
+                                    const QString &dontAskAgainName, Options options)
 {
-    return warningTwoActionsOn(createDialogForWindow(parent_id), text, strlist, title, primaryAction,
-                               secondaryAction, dontAskAgainName, options);
+    return warningTwoActionsOn(createDialogForWindow(parentId), text, strlist, title, primaryAction, secondaryAction,
+                               dontAskAgainName, options);
 }
 
-ButtonCode warningContinueCancelWId(WId parent_id, const QString &text, const QString &title,
+ButtonCode warningContinueCancelWId(WId parentId, const QString &text, const QString &title,
                                     const UxGuiItem &buttonContinue, const UxGuiItem &buttonCancel,
                                     const QString &dontAskAgainName, Options options)
 {
-    return continueCancel(createDialogForWindow(parent_id), text, QStringList(), title, buttonContinue, buttonCancel,
+    return continueCancel(createDialogForWindow(parentId), text, QStringList(), title, buttonContinue, buttonCancel,
                           dontAskAgainName, options, QString());
 }
 
-ButtonCode warningContinueCancelListWId(WId parent_id, const QString &text, const QStringList &strlist,
+ButtonCode warningContinueCancelListWId(WId parentId, const QString &text, const QStringList &strlist,
                                         const QString &title, const UxGuiItem &buttonContinue,
-                                        const UxGuiItem &buttonCancel, const QString &dontAskAgainName,
-                                        Options options)
+                                        const UxGuiItem &buttonCancel, const QString &dontAskAgainName, Options options)
 {
-    return continueCancel(createDialogForWindow(parent_id), text, strlist, title, buttonContinue, buttonCancel,
+    return continueCancel(createDialogForWindow(parentId), text, strlist, title, buttonContinue, buttonCancel,
                           dontAskAgainName, options, QString());
 }
 
-ButtonCode warningTwoActionsCancelWId(WId parent_id, const QString &text, const QString &title,
+ButtonCode warningTwoActionsCancelWId(WId parentId, const QString &text, const QString &title,
                                       const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
-                                      const UxGuiItem &cancelAction, const QString &dontAskAgainName,
-                                      Options options)
+                                      const UxGuiItem &cancelAction, const QString &dontAskAgainName, Options options)
 {
-    return warningTwoActionsCancelOn(createDialogForWindow(parent_id), text, QStringList(), title, primaryAction,
+    return warningTwoActionsCancelOn(createDialogForWindow(parentId), text, QStringList(), title, primaryAction,
                                      secondaryAction, cancelAction, dontAskAgainName, options);
 }
 
-ButtonCode warningTwoActionsCancelListWId(WId parent_id, const QString &text, const QStringList &strlist,
+ButtonCode warningTwoActionsCancelListWId(WId parentId, const QString &text, const QStringList &strlist,
                                           const QString &title, const UxGuiItem &primaryAction,
                                           const UxGuiItem &secondaryAction, const UxGuiItem &cancelAction,
                                           const QString &dontAskAgainName, Options options)
 {
-    return warningTwoActionsCancelOn(createDialogForWindow(parent_id), text, strlist, title, primaryAction,
+    return warningTwoActionsCancelOn(createDialogForWindow(parentId), text, strlist, title, primaryAction,
                                      secondaryAction, cancelAction, dontAskAgainName, options);
 }
 
-void errorWId(WId parent_id, const QString &text, const QString &title, Options options)
+void errorWId(WId parentId, const QString &text, const QString &title, Options options)
 {
-    errorWithList(createDialogForWindow(parent_id), text, QStringList(), title, options);
+    errorWithList(createDialogForWindow(parentId), text, QStringList(), title, options);
 }
 
-void errorListWId(WId parent_id, const QString &text, const QStringList &strlist, const QString &title,
-                  Options options)
+void errorListWId(WId parentId, const QString &text, const QStringList &strlist, const QString &title, Options options)
 {
-    errorWithList(createDialogForWindow(parent_id), text, strlist, title, options);
+    errorWithList(createDialogForWindow(parentId), text, strlist, title, options);
 }
 
-void detailedErrorWId(WId parent_id, const QString &text, const QString &details, const QString &title,
-                      Options options)
+void detailedErrorWId(WId parentId, const QString &text, const QString &details, const QString &title, Options options)
 {
-    errorDetailed(createDialogForWindow(parent_id), text, details, title, UxStandardGuiItem::ok(), options);
+    errorDetailed(createDialogForWindow(parentId), text, details, title, UxStandardGuiItem::ok(), options);
 }
 
-void detailedErrorWId(WId parent_id, const QString &text, const QString &details, const QString &title,
+void detailedErrorWId(WId parentId, const QString &text, const QString &details, const QString &title,
                       const UxGuiItem &buttonOk, Options options)
 {
-    errorDetailed(createDialogForWindow(parent_id), text, details, title, buttonOk, options);
+    errorDetailed(createDialogForWindow(parentId), text, details, title, buttonOk, options);
 }
 
-void informationWId(WId parent_id, const QString &text, const QString &title, const QString &dontShowAgainName,
+void informationWId(WId parentId, const QString &text, const QString &title, const QString &dontShowAgainName,
                     Options options)
 {
-    informationWithList(createDialogForWindow(parent_id), text, QStringList(), title, dontShowAgainName, options);
+    informationWithList(createDialogForWindow(parentId), text, QStringList(), title, dontShowAgainName, options);
 }
 
-void informationListWId(WId parent_id, const QString &text, const QStringList &strlist, const QString &title,
+void informationListWId(WId parentId, const QString &text, const QStringList &strlist, const QString &title,
                         const QString &dontShowAgainName, Options options)
 {
-    informationWithList(createDialogForWindow(parent_id), text, strlist, title, dontShowAgainName, options);
+    informationWithList(createDialogForWindow(parentId), text, strlist, title, dontShowAgainName, options);
 }
 
-ButtonCode messageBoxWId(WId parent_id, DialogType type, const QString &text, const QString &title,
+ButtonCode messageBoxWId(WId parentId, DialogType type, const QString &text, const QString &title,
                          const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                          const UxGuiItem &cancelAction, const QString &dontShowAskAgainName, Options options)
 {
-    return messageBoxOn(createDialogForWindow(parent_id), type, text, title, primaryAction, secondaryAction,
+    return messageBoxOn(createDialogForWindow(parentId), type, text, title, primaryAction, secondaryAction,
                         cancelAction, dontShowAskAgainName, options);
 }
 }

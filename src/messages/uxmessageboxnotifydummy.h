@@ -8,6 +8,6 @@ namespace UxMessageBox
 class UxMessageBoxNotifyDummy : public UxMessageBoxNotifyInterface
 {
 public:
-    void sendNotification(QMessageBox::Icon, const QString &, QWidget *) override {}
+    void sendNotification(QMessageBox::Icon, const QString &, QWidget *) override { }
 };
 }

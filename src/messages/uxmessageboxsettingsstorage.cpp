@@ -27,6 +27,25 @@ QString settingsKey(const QString &name)
         key.chop(1);
     return key;
 }
+
+// QSettings::remove() takes every key below "key/" with it; those are other answers or
+// someone else's values and stay.
+void removeValueOnly(QSettings &settings, const QString &key)
+{
+    if (!settings.contains(key))
+        return;
+    settings.beginGroup(key);
+    const QStringList below = settings.allKeys();
+    QList<QVariant> values;
+    values.reserve(below.size());
+    for (const QString &child : below)
+        values.append(settings.value(child));
+    settings.endGroup();
+
+    settings.remove(key);
+    for (qsizetype i = 0; i < below.size(); ++i)
+        settings.setValue(key + u'/' + below.at(i), values.at(i));
+}
 }
 
 UxMessageBoxDontAskAgainQSettingsStorage::UxMessageBoxDontAskAgainQSettingsStorage()
@@ -47,8 +66,8 @@ UxMessageBoxDontAskAgainQSettingsStorage::~UxMessageBoxDontAskAgainQSettingsStor
 
 QString UxMessageBoxDontAskAgainQSettingsStorage::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + u'/'
-        + QCoreApplication::applicationName() + QStringLiteral(".uxmessagebox");
+    return QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + u'/' + QCoreApplication::applicationName()
+        + QStringLiteral(".uxmessagebox");
 }
 
 void UxMessageBoxDontAskAgainQSettingsStorage::read()
@@ -57,9 +76,16 @@ void UxMessageBoxDontAskAgainQSettingsStorage::read()
     if (!info.isFile() || !info.isReadable())
         return;
     const QSettings settings(m_filePath, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return;
+    // QSettings parses the lines of a section only when asked for its keys; only then does
+    // the status tell whether every line could be read.
     const QStringList keys = settings.allKeys();
+    if (settings.status() != QSettings::NoError) {
+        // Rewriting it would drop the lines that could not be parsed.
+        m_unparsable = true;
+        qCWarning(tandrilLog, "Remembered answers in %ls cannot be read completely; the file will not be changed",
+                  qUtf16Printable(m_filePath));
+        return;
+    }
     for (const QString &key : keys) {
         if (!key.isEmpty()) // a line "=3" yields an empty key, which QSettings cannot look up
             m_answers.insert(key, settings.value(key).toInt());
@@ -68,25 +94,29 @@ void UxMessageBoxDontAskAgainQSettingsStorage::read()
 
 void UxMessageBoxDontAskAgainQSettingsStorage::write()
 {
-    if (m_saved.isEmpty() && m_forgotten.isEmpty())
+    if (m_unparsable || (m_saved.isEmpty() && m_forgotten.isEmpty()))
         return;
     const QFileInfo info(m_filePath);
     // Replacing a file we could not read would throw away whatever is in it.
-    if (info.exists() && (!info.isFile() || !info.isReadable()))
+    if (info.exists() && (!info.isFile() || !info.isReadable())) {
+        qCWarning(tandrilLog, "Remembered answers could not be written to %ls", qUtf16Printable(m_filePath));
         return;
+    }
     QDir().mkpath(info.absolutePath());
 
     // QSettings merges with the file as it is now and replaces it through a temporary file.
     QSettings settings(m_filePath, QSettings::IniFormat);
     settings.setAtomicSyncRequired(true);
     for (const QString &key : std::as_const(m_forgotten))
-        settings.remove(key);
+        removeValueOnly(settings, key);
     for (const QString &key : std::as_const(m_saved)) {
         const auto it = m_answers.constFind(key);
         if (it != m_answers.constEnd())
             settings.setValue(key, it.value());
     }
     settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(tandrilLog, "Remembered answers could not be written to %ls", qUtf16Printable(m_filePath));
 }
 
 void UxMessageBoxDontAskAgainQSettingsStorage::store(const QString &key, int value)
@@ -99,7 +129,7 @@ void UxMessageBoxDontAskAgainQSettingsStorage::store(const QString &key, int val
 }
 
 bool UxMessageBoxDontAskAgainQSettingsStorage::shouldBeShownTwoActions(const QString &dontShowAgainName,
-                                                                        UxMessageBox::ButtonCode &result)
+                                                                       UxMessageBox::ButtonCode &result)
 {
     const auto it = m_answers.constFind(settingsKey(dontShowAgainName));
     if (it == m_answers.constEnd())
@@ -151,7 +181,8 @@ void UxMessageBoxDontAskAgainQSettingsStorage::enableMessage(const QString &dont
 
 void UxMessageBoxDontAskAgainQSettingsStorage::setConfig(UxConfig *)
 {
-    qCWarning(tandrilLog, "Using QSettings based UxMessageBoxDontAskAgainInterface. "
-                          "UxMessageBox::setDontShowAgainConfig ignored");
+    qCWarning(tandrilLog,
+              "Using QSettings based UxMessageBoxDontAskAgainInterface. "
+              "UxMessageBox::setDontShowAgainConfig ignored");
 }
 }

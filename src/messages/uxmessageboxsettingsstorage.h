@@ -43,5 +43,6 @@ private:
     QHash<QString, int> m_answers;
     QSet<QString> m_saved;
     QSet<QString> m_forgotten;
+    bool m_unparsable = false;
 };
 }

@@ -229,22 +229,17 @@ UxMessageDialog::UxMessageDialog(Type type, const QString &text, QWidget *parent
     : QDialog(parent)
     , d_ptr(new UxMessageDialogPrivate(type, this))
 {
-    d_ptr->init(text);
+    Q_D(UxMessageDialog);
+    d->init(text);
 }
 
-UxMessageDialog::UxMessageDialog(Type type, const QString &text, WId parent_id)
+UxMessageDialog::UxMessageDialog(Type type, const QString &text, WId parentId)
     : UxMessageDialog(type, text, static_cast<QWidget *>(nullptr))
 {
-    if (QWidget *parent = QWidget::find(parent_id)) {
+    if (QWidget *parent = QWidget::find(parentId))
         setParent(parent, windowFlags() | Qt::Dialog);
-    } else if (parent_id) {
-        setAttribute(Qt::WA_NativeWindow, true);
-        if (QWindow *foreignWindow = QWindow::fromWinId(parent_id)) {
-            connect(this, &QObject::destroyed, foreignWindow, &QObject::deleteLater);
-            if (QWindow *handle = windowHandle())
-                handle->setTransientParent(foreignWindow);
-        }
-    }
+    else
+        UxMessageBox::makeTransientForForeignWindow(this, parentId);
 }
 
 UxMessageDialog::~UxMessageDialog() = default;
@@ -292,7 +287,7 @@ void UxMessageDialog::setDetails(const QString &details)
 {
     Q_D(UxMessageDialog);
     d->detailsGroup->setVisible(!details.isEmpty());
-    if (details.size() >= 512) {
+    if (UxMessageBox::detailsNeedBrowser(details)) {
         d->detailsLabel->clear();
         d->detailsLabel->hide();
         d->detailsTextEdit->setText(details);
@@ -316,8 +311,9 @@ void UxMessageDialog::setDontAskAgainChecked(bool isChecked)
 {
     Q_D(UxMessageDialog);
     if (d->dontAskAgainCB->text().isEmpty()) {
-        qCWarning(tandrilLog, "setDontAskAgainChecked() method was called on a dialog that doesn't appear to have a "
-                              "checkbox; you need to use setDontAskAgainText() to add a checkbox to the dialog first.");
+        qCWarning(tandrilLog,
+                  "setDontAskAgainChecked() method was called on a dialog that doesn't appear to have a "
+                  "checkbox; you need to use setDontAskAgainText() to add a checkbox to the dialog first.");
         return;
     }
     d->dontAskAgainCB->setChecked(isChecked);
@@ -327,8 +323,9 @@ bool UxMessageDialog::isDontAskAgainChecked() const
 {
     Q_D(const UxMessageDialog);
     if (d->dontAskAgainCB->text().isEmpty()) {
-        qCWarning(tandrilLog, "isDontAskAgainChecked() method was called on a dialog that doesn't appear to have a "
-                              "checkbox; you need to use setDontAskAgainText() to add a checkbox to the dialog first.");
+        qCWarning(tandrilLog,
+                  "isDontAskAgainChecked() method was called on a dialog that doesn't appear to have a "
+                  "checkbox; you need to use setDontAskAgainText() to add a checkbox to the dialog first.");
         return false;
     }
     return d->dontAskAgainCB->isChecked();

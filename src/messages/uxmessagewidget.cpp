@@ -53,10 +53,12 @@ public:
     void rebuildLayout();
     void applyTypePalette();
     void setIconPixmap();
+    void updateCloseIcon();
     int bestContentHeight() const;
     void fixHeightToContent();
     void timeLineChanged(qreal value);
     void timeLineFinished();
+    bool deliverFinish();
     QPalette parentPalette() const;
     bool stylePermitsAnimation() const;
 
@@ -64,9 +66,14 @@ public:
     QLabel *iconLabel = nullptr;
     QLabel *textLabel = nullptr;
     QToolButton *closeButton = nullptr;
+    QAction *closeAction = nullptr;
     QTimeLine *timeLine = nullptr;
     QIcon icon;
     bool showingForAnimation = false;
+    // The end of an animation is reported from the event loop, once the time line is done:
+    // a slot that deletes the widget would otherwise delete the time line inside its own signal.
+    bool finishPending = false;
+    QTimeLine::Direction finishedDirection = QTimeLine::Forward;
     UxMessageWidget::MessageType messageType = UxMessageWidget::Information;
     UxMessageWidget::Position position = UxMessageWidget::Inline;
     bool wordWrap = false;
@@ -125,13 +132,10 @@ void UxMessageWidgetPrivate::init()
     QObject::connect(textLabel, &QLabel::linkActivated, q, &UxMessageWidget::linkActivated);
     QObject::connect(textLabel, &QLabel::linkHovered, q, &UxMessageWidget::linkHovered);
 
-    auto *closeAction = new QAction(q);
+    closeAction = new QAction(q);
     closeAction->setObjectName(QStringLiteral("closeAction"));
     closeAction->setText(UxMessageWidget::tr("&Close", "@action:button"));
     closeAction->setToolTip(UxMessageWidget::tr("Close message", "@info:tooltip"));
-    QStyleOptionFrame option;
-    option.initFrom(q);
-    closeAction->setIcon(q->style()->standardIcon(QStyle::SP_DialogCloseButton, &option, q));
     QObject::connect(closeAction, &QAction::triggered, q, &UxMessageWidget::animatedHide);
 
     closeButton = new QToolButton(q);
@@ -157,18 +161,33 @@ void UxMessageWidgetPrivate::rebuildLayout()
 {
     Q_Q(UxMessageWidget);
     delete q->layout();
-    qDeleteAll(buttons);
-    buttons.clear();
 
+    // A button keeps its place while its action stays. The others are deleted later: the one
+    // whose action removed itself is still inside its own mouse or key handler.
+    QList<QToolButton *> previousButtons = buttons;
+    buttons.clear();
     QWidget *previous = textLabel;
     const QList<QAction *> actions = q->actions();
     for (QAction *action : actions) {
-        auto *button = new QToolButton(q);
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        const auto kept =
+            std::find_if(previousButtons.begin(), previousButtons.end(),
+                         [action](const QToolButton *button) { return button->defaultAction() == action; });
+        QToolButton *button = nullptr;
+        if (kept != previousButtons.end()) {
+            button = *kept;
+            previousButtons.erase(kept);
+        } else {
+            button = new QToolButton(q);
+            button->setDefaultAction(action);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
         QWidget::setTabOrder(previous, button);
         previous = button;
         buttons.append(button);
+    }
+    for (QToolButton *button : std::as_const(previousButtons)) {
+        button->hide();
+        button->deleteLater();
     }
     closeButton->setAutoRaise(buttons.isEmpty());
 
@@ -226,7 +245,33 @@ void UxMessageWidgetPrivate::applyTypePalette()
     textLabel->setPalette(palette);
 
     setIconPixmap();
+    updateCloseIcon();
     q->update();
+}
+
+// The style's close icon in the text colour: styles draw it dark, which a dark palette hides.
+void UxMessageWidgetPrivate::updateCloseIcon()
+{
+    Q_Q(UxMessageWidget);
+    if (!closeButton)
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(q);
+    const QIcon source = q->style()->standardIcon(QStyle::SP_DialogCloseButton, &option, q);
+    const QColor color = q->palette().color(QPalette::WindowText);
+    const QSize size = closeButton->iconSize();
+    QIcon tinted;
+    for (const qreal ratio : {qreal(1), qreal(2)}) {
+        QPixmap pixmap = source.pixmap(size, ratio);
+        if (pixmap.isNull())
+            continue;
+        QPainter painter(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRect(QPoint(0, 0), pixmap.size()), color);
+        painter.end();
+        tinted.addPixmap(pixmap);
+    }
+    closeAction->setIcon(tinted.isNull() ? source : tinted);
 }
 
 void UxMessageWidgetPrivate::setIconPixmap()
@@ -277,13 +322,28 @@ void UxMessageWidgetPrivate::timeLineChanged(qreal value)
 void UxMessageWidgetPrivate::timeLineFinished()
 {
     Q_Q(UxMessageWidget);
-    if (timeLine->direction() == QTimeLine::Forward) {
+    finishPending = true;
+    finishedDirection = timeLine->direction();
+    QMetaObject::invokeMethod(
+        q, [this] { deliverFinish(); }, Qt::QueuedConnection);
+}
+
+// Completes an animation that ended; false when a slot deleted the widget.
+bool UxMessageWidgetPrivate::deliverFinish()
+{
+    Q_Q(UxMessageWidget);
+    if (!finishPending)
+        return true;
+    finishPending = false;
+    QPointer<UxMessageWidget> guard(q);
+    if (finishedDirection == QTimeLine::Forward) {
         q->resize(q->width(), bestContentHeight());
         Q_EMIT q->showAnimationFinished();
     } else {
         q->hide();
         Q_EMIT q->hideAnimationFinished();
     }
+    return !guard.isNull();
 }
 
 UxMessageWidget::UxMessageWidget(QWidget *parent)
@@ -428,9 +488,14 @@ void UxMessageWidget::clearActions()
 void UxMessageWidget::animatedShow()
 {
     Q_D(UxMessageWidget);
+    if (!d->deliverFinish())
+        return;
     if (isHideAnimationRunning()) {
         d->timeLine->stop();
+        QPointer<UxMessageWidget> guard(this);
         Q_EMIT hideAnimationFinished();
+        if (!guard)
+            return;
     }
 
     if (!d->stylePermitsAnimation() || (parentWidget() && !parentWidget()->isVisible())) {
@@ -457,9 +522,14 @@ void UxMessageWidget::animatedShow()
 void UxMessageWidget::animatedHide()
 {
     Q_D(UxMessageWidget);
+    if (!d->deliverFinish())
+        return;
     if (isShowAnimationRunning()) {
         d->timeLine->stop();
+        QPointer<UxMessageWidget> guard(this);
         Q_EMIT showAnimationFinished();
+        if (!guard)
+            return;
     }
 
     if (!d->stylePermitsAnimation() || !isVisible()) {
@@ -523,6 +593,9 @@ bool UxMessageWidget::event(QEvent *event)
     case QEvent::PaletteChange:
         if (!d->applyingPalette)
             d->applyTypePalette();
+        break;
+    case QEvent::StyleChange:
+        d->updateCloseIcon();
         break;
     case QEvent::ActionRemoved:
         // An action deleted while it is in the list has already been taken from its button;

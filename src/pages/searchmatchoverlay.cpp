@@ -40,7 +40,8 @@ bool SearchMatchOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent() && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
         // Queued, so that the parent has finished laying itself out (tab rectangles included).
-        QMetaObject::invokeMethod(this, [this] { updateOverlayGeometry(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { updateOverlayGeometry(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

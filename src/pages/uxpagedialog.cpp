@@ -32,7 +32,8 @@ void UxPageDialogPrivate::layOut()
 
     // Unique connections: laying out again never doubles a signal.
     if (pageWidget) {
-        QObject::connect(pageWidget, &UxPageWidget::currentPageChanged, q, &UxPageDialog::currentPageChanged, Qt::UniqueConnection);
+        QObject::connect(pageWidget, &UxPageWidget::currentPageChanged, q, &UxPageDialog::currentPageChanged,
+                         Qt::UniqueConnection);
         QObject::connect(pageWidget, &UxPageWidget::pageRemoved, q, &UxPageDialog::pageRemoved, Qt::UniqueConnection);
         layout->addWidget(pageWidget);
     } else {
@@ -63,7 +64,8 @@ UxPageDialog::UxPageDialog(UxPageDialogPrivate &dd, UxPageWidget *widget, QWidge
     : QDialog(parent, flags)
     , d_ptr(&dd)
 {
-    d_ptr->init(widget);
+    Q_D(UxPageDialog);
+    d->init(widget);
 }
 
 UxPageDialog::~UxPageDialog() = default;
@@ -158,12 +160,14 @@ void UxPageDialog::addActionButton(QAbstractButton *button)
 
 UxPageWidget *UxPageDialog::pageWidget()
 {
-    return d_ptr->pageWidget;
+    Q_D(UxPageDialog);
+    return d->pageWidget;
 }
 
 const UxPageWidget *UxPageDialog::pageWidget() const
 {
-    return d_ptr->pageWidget;
+    Q_D(const UxPageDialog);
+    return d->pageWidget;
 }
 
 void UxPageDialog::setPageWidget(UxPageWidget *widget)
@@ -186,12 +190,14 @@ void UxPageDialog::setPageWidget(UxPageWidget *widget)
 
 QDialogButtonBox *UxPageDialog::buttonBox()
 {
-    return d_ptr->buttonBox;
+    Q_D(UxPageDialog);
+    return d->buttonBox;
 }
 
 const QDialogButtonBox *UxPageDialog::buttonBox() const
 {
-    return d_ptr->buttonBox;
+    Q_D(const UxPageDialog);
+    return d->buttonBox;
 }
 
 void UxPageDialog::setButtonBox(QDialogButtonBox *box)

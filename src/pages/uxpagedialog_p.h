@@ -20,7 +20,7 @@ public:
     void init(UxPageWidget *widget);
     void layOut();
     // Called once setPageWidget() has laid out the new page widget.
-    virtual void pageWidgetReplaced() {}
+    virtual void pageWidgetReplaced() { }
 
     UxPageDialog *const q_ptr;
     QPointer<UxPageWidget> pageWidget;

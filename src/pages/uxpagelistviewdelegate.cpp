@@ -41,9 +41,11 @@ int wrapText(QTextLayout &layout, int lineWidth)
     return qRound(widest);
 }
 
-void prepareLayout(QTextLayout &layout, const QString &text, const QFont &font)
+// A name longer than three lines' worth is elided, so that one endless word cannot make the
+// navigation wider than the screen.
+void prepareLayout(QTextLayout &layout, const QString &text, const QFont &font, int lineWidth)
 {
-    layout.setText(text);
+    layout.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, 3 * lineWidth));
     layout.setFont(font);
     QTextOption textOption(Qt::AlignHCenter);
     textOption.setWrapMode(QTextOption::WordWrap);
@@ -56,7 +58,8 @@ UxPageListViewDelegate::UxPageListViewDelegate(QObject *parent)
 {
 }
 
-void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
 {
     if (!index.isValid())
         return;
@@ -79,7 +82,7 @@ void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 
     const int lineWidth = qMax(3 * wp, 8 * QFontMetrics(opt.font).height());
     QTextLayout layout;
-    prepareLayout(layout, text, opt.font);
+    prepareLayout(layout, text, opt.font, lineWidth);
     wrapText(layout, lineWidth);
 
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
@@ -109,7 +112,44 @@ QSize UxPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, const
 {
     if (!index.isValid())
         return QSize(0, 0);
+    if (index.model() != m_model)
+        watchModel(index.model());
+    if (option.font != m_sizesFont) {
+        m_sizes.clear();
+        m_sizesFont = option.font;
+    }
+    const auto cached = m_sizes.constFind(index);
+    if (cached != m_sizes.constEnd())
+        return cached.value();
+    const QSize size = computeSizeHint(option, index);
+    m_sizes.insert(index, size);
+    return size;
+}
 
+void UxPageListViewDelegate::clearSizeCache() const
+{
+    m_sizes.clear();
+}
+
+void UxPageListViewDelegate::watchModel(const QAbstractItemModel *model) const
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
+        QObject::disconnect(connection);
+    m_modelConnections.clear();
+    m_sizes.clear();
+    m_model = model;
+    if (!model)
+        return;
+    const auto forget = [this] { m_sizes.clear(); };
+    m_modelConnections << connect(model, &QAbstractItemModel::dataChanged, this, forget)
+                       << connect(model, &QAbstractItemModel::layoutChanged, this, forget)
+                       << connect(model, &QAbstractItemModel::modelReset, this, forget)
+                       << connect(model, &QAbstractItemModel::rowsRemoved, this, forget)
+                       << connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+}
+
+QSize UxPageListViewDelegate::computeSizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
     const int iconSize = iconSizeOf(option);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
@@ -123,9 +163,10 @@ QSize UxPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, const
     }
 
     const int fontHeight = option.fontMetrics.height();
+    const int lineWidth = qMax(3 * wp, 8 * fontHeight);
     QTextLayout layout;
-    prepareLayout(layout, text, option.font);
-    const int textWidth = wrapText(layout, qMax(3 * wp, 8 * fontHeight));
+    prepareLayout(layout, text, option.font, lineWidth);
+    const int textWidth = wrapText(layout, lineWidth);
     const int textHeight = qCeil(layout.boundingRect().height());
 
     return QSize(qMax(wp, textWidth) + fontHeight, hp + (text.isEmpty() ? 0 : textHeight + 10));

@@ -2,7 +2,7 @@
 #include "uxpagemodel_p.h"
 
 UxPageModel::UxPageModel(QObject *parent)
-    : QAbstractItemModel(parent)
+    : UxPageModel(*new UxPageModelPrivate(this), parent)
 {
 }
 
@@ -10,7 +10,6 @@ UxPageModel::UxPageModel(UxPageModelPrivate &dd, QObject *parent)
     : QAbstractItemModel(parent)
     , d_ptr(&dd)
 {
-    d_ptr->q_ptr = this;
 }
 
 UxPageModel::~UxPageModel() = default;

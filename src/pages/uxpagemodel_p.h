@@ -9,8 +9,11 @@ class UxPageModelPrivate
     Q_DECLARE_PUBLIC(UxPageModel)
 
 public:
-    UxPageModelPrivate() = default;
+    explicit UxPageModelPrivate(UxPageModel *q)
+        : q_ptr(q)
+    {
+    }
     virtual ~UxPageModelPrivate() = default;
 
-    UxPageModel *q_ptr = nullptr;
+    UxPageModel *const q_ptr;
 };

@@ -1,13 +1,19 @@
 #include "uxpagenavigation_p.h"
 
+#include "uxpagelistviewdelegate_p.h"
 #include "uxpagemodel.h"
+#include "uxpageview_p.h"
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace TessaryPrivate
 {
@@ -18,6 +24,14 @@ void setBorderSidesHint(QWidget *view)
 {
     const Qt::Edges edge = view->layoutDirection() == Qt::RightToLeft ? Qt::LeftEdge : Qt::RightEdge;
     view->setProperty("_calder_borders_sides", QVariant::fromValue(edge));
+}
+
+// The navigation never takes more than two thirds of the screen (and at least the 300 pixels
+// of the tree); longer names are elided.
+int maximumNavigationWidth(const QWidget *view)
+{
+    const QScreen *screen = view->screen();
+    return qMax(300, screen ? screen->availableGeometry().width() * 2 / 3 : 1280);
 }
 
 // Replaces the selection model that QAbstractItemView::setModel created by one that keeps a
@@ -38,9 +52,7 @@ SelectionModel::SelectionModel(QAbstractItemModel *model, QObject *parent)
 {
 }
 
-void SelectionModel::clear()
-{
-}
+void SelectionModel::clear() { }
 
 void SelectionModel::select(const QModelIndex &index, QItemSelectionModel::SelectionFlags command)
 {
@@ -56,6 +68,60 @@ void SelectionModel::select(const QItemSelection &selection, QItemSelectionModel
     QItemSelectionModel::select(selection, command);
 }
 
+// Input that changes the current page reports it once the view's handler has returned.
+bool UxPagePlainView::event(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QAbstractItemView::event(event);
+}
+
+bool UxPageListView::event(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QListView::event(event);
+}
+
+bool UxPageListView::viewportEvent(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QListView::viewportEvent(event);
+}
+
+bool UxPageTreeView::event(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QTreeView::event(event);
+}
+
+bool UxPageTreeView::viewportEvent(QEvent *event)
+{
+    const PageSignalHold hold(this);
+    return QTreeView::viewportEvent(event);
+}
+
+// The tab bar goes on with its own state after it announced a new tab, so a page change made
+// on it is reported from the event loop.
+bool UxPageTabbedView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tabWidget->tabBar()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel: {
+            auto hold = std::make_shared<PageSignalHold>(this);
+            QMetaObject::invokeMethod(
+                this, [hold] {}, Qt::QueuedConnection);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QAbstractItemView::eventFilter(watched, event);
+}
+
 UxPagePlainView::UxPagePlainView(QWidget *parent)
     : QAbstractItemView(parent)
 {
@@ -67,9 +133,7 @@ QModelIndex UxPagePlainView::indexAt(const QPoint &) const
     return QModelIndex();
 }
 
-void UxPagePlainView::scrollTo(const QModelIndex &, ScrollHint)
-{
-}
+void UxPagePlainView::scrollTo(const QModelIndex &, ScrollHint) { }
 
 QRect UxPagePlainView::visualRect(const QModelIndex &) const
 {
@@ -96,9 +160,7 @@ bool UxPagePlainView::isIndexHidden(const QModelIndex &) const
     return false;
 }
 
-void UxPagePlainView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
-{
-}
+void UxPagePlainView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags) { }
 
 QRegion UxPagePlainView::visualRegionForSelection(const QItemSelection &) const
 {
@@ -132,13 +194,24 @@ void UxPageListView::updateWidth()
     if (!model())
         return;
     if (m_flexible)
-        setFixedWidth(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5);
+        setFixedWidth(
+            qMin(sizeHintForColumn(0) + verticalScrollBar()->sizeHint().width() + 5, maximumNavigationWidth(this)));
     else
         setFixedWidth(300);
 }
 
 void UxPageListView::changeEvent(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+        if (auto *delegate = qobject_cast<UxPageListViewDelegate *>(itemDelegate()))
+            delegate->clearSizeCache();
+        break;
+    default:
+        break;
+    }
     QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateWidth();
@@ -171,7 +244,7 @@ void UxPageTreeView::updateWidth()
         resizeColumnToContents(column);
         widest = qMax(widest, sizeHintForColumn(column));
     }
-    setFixedWidth(qMax(widest, 275) + 25);
+    setFixedWidth(qMin(qMax(widest, 275) + 25, maximumNavigationWidth(this)));
 }
 
 UxPageTabbedView::UxPageTabbedView(QWidget *parent)
@@ -189,6 +262,7 @@ UxPageTabbedView::UxPageTabbedView(QWidget *parent)
     m_tabWidget->setDocumentMode(true);
     layout->addWidget(m_tabWidget);
     connect(m_tabWidget, &QTabWidget::currentChanged, this, &UxPageTabbedView::currentPageChanged);
+    m_tabWidget->tabBar()->installEventFilter(this);
 }
 
 UxPageTabbedView::~UxPageTabbedView()
@@ -233,7 +307,8 @@ int UxPageTabbedView::tabOfRow(int row) const
 void UxPageTabbedView::layoutChanged()
 {
     const int previousTab = m_tabWidget->currentIndex();
-    const QPointer<QWidget> previousPage = previousTab >= 0 && previousTab < m_tabs.size() ? m_tabs.at(previousTab).page : nullptr;
+    const QPointer<QWidget> previousPage =
+        previousTab >= 0 && previousTab < m_tabs.size() ? m_tabs.at(previousTab).page : nullptr;
     const QList<Tab> oldTabs = m_tabs;
     m_tabs.clear();
     {
@@ -362,9 +437,7 @@ bool UxPageTabbedView::isIndexHidden(const QModelIndex &index) const
     return index.row() != rowOfTab(m_tabWidget->currentIndex());
 }
 
-void UxPageTabbedView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
-{
-}
+void UxPageTabbedView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags) { }
 
 QRegion UxPageTabbedView::visualRegionForSelection(const QItemSelection &) const
 {

@@ -39,6 +39,7 @@ public:
     QRect visualRect(const QModelIndex &index) const override;
 
 protected:
+    bool event(QEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     int horizontalOffset() const override;
     int verticalOffset() const override;
@@ -63,6 +64,8 @@ public Q_SLOTS:
     void updateWidth();
 
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -82,6 +85,10 @@ public:
 
 public Q_SLOTS:
     void updateWidth();
+
+protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     QMetaObject::Connection m_layoutConnection;
@@ -109,6 +116,7 @@ public:
     int tabOfRow(int row) const;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     int horizontalOffset() const override;
     int verticalOffset() const override;

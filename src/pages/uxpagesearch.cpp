@@ -34,27 +34,28 @@ void collectPages(const UxPageWidgetModel *model, const QModelIndex &parent, QLi
 }
 
 // Plain substring tests without case: characters with a meaning in patterns match themselves.
+// One walk over the page's widgets; labels come first, then buttons, then combo boxes.
 QList<QWidget *> widgetsMatching(const QString &text, QWidget *pageWidget)
 {
     QList<QWidget *> matches;
     if (!pageWidget)
         return matches;
-    const QList<QLabel *> labels = pageWidget->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->text().contains(text, Qt::CaseInsensitive))
-            matches.append(label);
+    QList<QWidget *> buttons;
+    QList<QWidget *> comboBoxes;
+    const QList<QWidget *> children = pageWidget->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (auto *label = qobject_cast<QLabel *>(child)) {
+            if (label->text().contains(text, Qt::CaseInsensitive))
+                matches.append(label);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(child)) {
+            if (button->text().contains(text, Qt::CaseInsensitive))
+                buttons.append(button);
+        } else if (auto *comboBox = qobject_cast<QComboBox *>(child)) {
+            if (comboBox->findData(text, Qt::DisplayRole, Qt::MatchContains) >= 0)
+                comboBoxes.append(comboBox);
+        }
     }
-    const QList<QAbstractButton *> buttons = pageWidget->findChildren<QAbstractButton *>();
-    for (QAbstractButton *button : buttons) {
-        if (button->text().contains(text, Qt::CaseInsensitive))
-            matches.append(button);
-    }
-    const QList<QComboBox *> comboBoxes = pageWidget->findChildren<QComboBox *>();
-    for (QComboBox *comboBox : comboBoxes) {
-        if (comboBox->findData(text, Qt::DisplayRole, Qt::MatchContains) >= 0)
-            matches.append(comboBox);
-    }
-    return matches;
+    return matches + buttons + comboBoxes;
 }
 
 bool isHidden(const QModelIndex &index, const QString &text, const QSet<QString> &nonMatchingNames)
@@ -161,9 +162,10 @@ void UxPageViewPrivate::runSearch()
         if (tab < 0)
             continue;
         QTabBar *tabBar = tabWidget->tabBar();
-        const bool alreadyHighlighted = std::any_of(overlays.cbegin(), overlays.cend(), [&](const QPointer<SearchMatchOverlay> &overlay) {
-            return overlay && overlay->parentWidget() == tabBar && overlay->highlightedTab() == tab;
-        });
+        const bool alreadyHighlighted =
+            std::any_of(overlays.cbegin(), overlays.cend(), [&](const QPointer<SearchMatchOverlay> &overlay) {
+                return overlay && overlay->parentWidget() == tabBar && overlay->highlightedTab() == tab;
+            });
         if (!alreadyHighlighted)
             overlays.append(new SearchMatchOverlay(tabBar, tab));
     }

@@ -15,11 +15,31 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
 using namespace TessaryPrivate;
+
+PageSignalHold::PageSignalHold(QWidget *viewOrNavigation)
+{
+    for (QWidget *widget = viewOrNavigation; widget && !m_d; widget = widget->parentWidget()) {
+        if (auto *view = qobject_cast<UxPageView *>(widget))
+            m_d = UxPageViewPrivate::get(view);
+    }
+    if (m_d) {
+        m_alive = m_d->lifetime.get();
+        ++m_d->pageSignalHolds;
+    }
+}
+
+PageSignalHold::~PageSignalHold()
+{
+    if (m_alive)
+        m_d->releasePageSignal();
+}
 
 UxPageViewPrivate::UxPageViewPrivate(UxPageView *q)
     : q_ptr(q)
@@ -128,10 +148,11 @@ void UxPageViewPrivate::rebuildNavigation()
     }
 
     if (view && view->selectionModel()) {
-        selectionChangedConnection = QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, q,
-                                                      [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                                                          onNavigationSelection(selected, deselected);
-                                                      });
+        selectionChangedConnection =
+            QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, q,
+                             [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                                 onNavigationSelection(selected, deselected);
+                             });
         if (remembered.isValid() && remembered.model() == model)
             view->selectionModel()->setCurrentIndex(remembered, QItemSelectionModel::Select);
         else if (model)
@@ -292,7 +313,30 @@ void UxPageViewPrivate::onNavigationSelection(const QItemSelection &selected, co
         updateTitle(current);
     }
 
+    if (pageSignalHolds > 0) {
+        // Several changes under one hold are reported as one, from the first previous page.
+        if (!pageChangePending)
+            pendingPrevious = previous;
+        pendingCurrent = current;
+        pageChangePending = true;
+        return;
+    }
     Q_EMIT q->currentPageChanged(current, previous);
+}
+
+void UxPageViewPrivate::releasePageSignal()
+{
+    Q_Q(UxPageView);
+    if (--pageSignalHolds > 0 || !pageChangePending)
+        return;
+    pageChangePending = false;
+    const QModelIndex current = pendingCurrent;
+    const QModelIndex previous = pendingPrevious;
+    pendingCurrent = QPersistentModelIndex();
+    pendingPrevious = QPersistentModelIndex();
+    // Nothing of the view is used after the signal: a slot may delete it.
+    if (current.isValid() && current != previous)
+        Q_EMIT q->currentPageChanged(current, previous);
 }
 
 void UxPageViewPrivate::updateTitle(const QModelIndex &index)
@@ -307,6 +351,12 @@ void UxPageViewPrivate::updateTitle(const QModelIndex &index)
     QString text = index.data(UxPageModel::HeaderRole).toString();
     if (text.isEmpty())
         text = index.data(Qt::DisplayRole).toString();
+    // The title's font is larger than the view's: half the screen in the view's font keeps
+    // the title within the screen.
+    const QScreen *screen = q->screen();
+    const int widest = screen ? screen->availableGeometry().width() / 2 : 1024;
+    if (!Qt::mightBeRichText(text))
+        text = q->fontMetrics().elidedText(text, Qt::ElideRight, widest);
     titleWidget->setText(text, Qt::AlignLeft | Qt::AlignVCenter);
     // With an application header the title widget is out of the layout and stays hidden.
     titleWidget->setVisible(q->showPageHeader() && !hasPageHeader());
@@ -317,6 +367,8 @@ void UxPageViewPrivate::disconnectAll()
     QObject::disconnect(layoutChangedConnection);
     QObject::disconnect(dataChangedConnection);
     QObject::disconnect(selectionChangedConnection);
+    QObject::disconnect(rowsAboutToBeRemovedConnection);
+    QObject::disconnect(rowsRemovedConnection);
 }
 
 UxPageView::UxPageView(QWidget *parent)
@@ -328,7 +380,8 @@ UxPageView::UxPageView(UxPageViewPrivate &dd, QWidget *parent)
     : QWidget(parent)
     , d_ptr(&dd)
 {
-    d_ptr->init();
+    Q_D(UxPageView);
+    d->init();
 }
 
 UxPageView::~UxPageView()
@@ -345,11 +398,29 @@ void UxPageView::setModel(QAbstractItemModel *model)
     if (d->model) {
         disconnect(d->layoutChangedConnection);
         disconnect(d->dataChangedConnection);
+        disconnect(d->rowsAboutToBeRemovedConnection);
+        disconnect(d->rowsRemovedConnection);
     }
     d->model = model;
     if (model) {
-        d->layoutChangedConnection = connect(model, &QAbstractItemModel::layoutChanged, this, [d] { d->onModelLayoutChanged(); });
-        d->dataChangedConnection = connect(model, &QAbstractItemModel::dataChanged, this, [d] { d->onModelDataChanged(); });
+        d->layoutChangedConnection =
+            connect(model, &QAbstractItemModel::layoutChanged, this, [d] { d->onModelLayoutChanged(); });
+        d->dataChangedConnection =
+            connect(model, &QAbstractItemModel::dataChanged, this, [d] { d->onModelDataChanged(); });
+        // Removing the current row moves the selection inside beginRemoveRows(); the page
+        // change is reported once the rows are gone.
+        d->rowsAboutToBeRemovedConnection =
+            connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [d] { ++d->pageSignalHolds; });
+        // Not from inside rowsRemoved: the model's other observers have not seen the removal
+        // yet. A removal through UxPageWidget holds the signal until it returns; any other
+        // reports from the event loop.
+        d->rowsRemovedConnection = connect(model, &QAbstractItemModel::rowsRemoved, this, [this, d] {
+            if (d->pageSignalHolds > 1)
+                d->releasePageSignal();
+            else
+                QMetaObject::invokeMethod(
+                    this, [d] { d->releasePageSignal(); }, Qt::QueuedConnection);
+        });
         if (d->view)
             d->view->setModel(model);
     }
@@ -358,7 +429,8 @@ void UxPageView::setModel(QAbstractItemModel *model)
 
 QAbstractItemModel *UxPageView::model() const
 {
-    return d_ptr->model.data();
+    Q_D(const UxPageView);
+    return d->model.data();
 }
 
 void UxPageView::setFaceType(FaceType faceType)
@@ -370,7 +442,8 @@ void UxPageView::setFaceType(FaceType faceType)
 
 UxPageView::FaceType UxPageView::faceType() const
 {
-    return d_ptr->faceType;
+    Q_D(const UxPageView);
+    return d->faceType;
 }
 
 void UxPageView::setCurrentPage(const QModelIndex &index)
@@ -379,8 +452,11 @@ void UxPageView::setCurrentPage(const QModelIndex &index)
     // ClearAndSelect, not SelectCurrent: every model layout change folds the selection made so
     // far into the selection model's fixed part, which SelectCurrent would then keep; the
     // earlier page would stay selected and returning to it would change nothing.
-    if (d->view && d->view->selectionModel())
+    if (d->view && d->view->selectionModel()) {
+        // Reported once the selection model is done with the change.
+        const PageSignalHold hold(this);
         d->view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 QModelIndex UxPageView::currentPage() const
@@ -468,7 +544,8 @@ void UxPageView::setPageFooter(QWidget *footer)
 
 QWidget *UxPageView::pageFooter() const
 {
-    return d_ptr->pageFooter.data();
+    Q_D(const UxPageView);
+    return d->pageFooter.data();
 }
 
 QAbstractItemView *UxPageView::createView()

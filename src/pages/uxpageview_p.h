@@ -4,7 +4,10 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QPersistentModelIndex>
 #include <QPointer>
+
+#include <memory>
 
 class QAbstractItemModel;
 class QAbstractItemView;
@@ -20,6 +23,24 @@ namespace TessaryPrivate
 {
 class UxPageStackedWidget;
 class SearchMatchOverlay;
+}
+
+namespace TessaryPrivate
+{
+// Holds back currentPageChanged of the page view that owns a navigation view (or of the page
+// view itself) for the lifetime of the object; the signal follows when the last hold ends.
+class PageSignalHold
+{
+public:
+    explicit PageSignalHold(QWidget *viewOrNavigation);
+    ~PageSignalHold();
+    PageSignalHold(const PageSignalHold &) = delete;
+    PageSignalHold &operator=(const PageSignalHold &) = delete;
+
+private:
+    UxPageViewPrivate *m_d = nullptr;
+    QPointer<QObject> m_alive;
+};
 }
 
 // Shared by UxPageView and UxPageWidget (whose private class derives from this one).
@@ -48,6 +69,8 @@ public:
     void ensureCurrentPage();
     void collectPageWidgets(const QModelIndex &parent, QList<QWidget *> &widgets) const;
     void disconnectAll();
+    void releasePageSignal();
+    static UxPageViewPrivate *get(UxPageView *view) { return view->d_func(); }
 
     // Page search (uxpagesearch.cpp).
     void runSearch();
@@ -71,5 +94,16 @@ public:
     QMetaObject::Connection layoutChangedConnection;
     QMetaObject::Connection dataChangedConnection;
     QMetaObject::Connection selectionChangedConnection;
+    QMetaObject::Connection rowsAboutToBeRemovedConnection;
+    QMetaObject::Connection rowsRemovedConnection;
+    // currentPageChanged waits while the selection model, the model or a navigation view's event
+    // handler is still at work, so that a slot may delete the view (or remove pages) safely.
+    int pageSignalHolds = 0;
+    bool pageChangePending = false;
+    QPersistentModelIndex pendingCurrent;
+    QPersistentModelIndex pendingPrevious;
+    // Goes with this object, before the view's children: a hold that ends while the view is
+    // being destroyed finds it gone.
+    const std::unique_ptr<QObject> lifetime = std::make_unique<QObject>();
     QList<QPointer<TessaryPrivate::SearchMatchOverlay>> overlays;
 };

@@ -3,13 +3,16 @@
 
 #include "uxpagewidgetitem.h"
 
+#include <QPointer>
+
 UxPageWidget::UxPageWidget(QWidget *parent)
     : UxPageView(*new UxPageWidgetPrivate(this), parent)
 {
-    connect(this, &UxPageView::currentPageChanged, this, [this](const QModelIndex &current, const QModelIndex &previous) {
-        if (UxPageWidgetModel *pages = d_func()->pageModel())
-            Q_EMIT currentPageChanged(pages->item(current), pages->item(previous));
-    });
+    connect(this, &UxPageView::currentPageChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (UxPageWidgetModel *pages = d_func()->pageModel())
+                    Q_EMIT currentPageChanged(pages->item(current), pages->item(previous));
+            });
 
     auto *model = new UxPageWidgetModel(this);
     setModel(model);
@@ -56,7 +59,12 @@ void UxPageWidget::addSubPage(UxPageWidgetItem *parent, UxPageWidgetItem *item)
 
 void UxPageWidget::removePage(UxPageWidgetItem *item)
 {
+    QPointer<UxPageWidget> guard(this);
     Q_EMIT pageRemoved(item);
+    if (!guard)
+        return;
+    // A new current page is reported once the model is done with the removal.
+    const TessaryPrivate::PageSignalHold hold(this);
     if (UxPageWidgetModel *pages = d_func()->pageModel())
         pages->removePage(item);
 }

@@ -5,27 +5,27 @@
 
 class UxPageWidgetItemPrivate
 {
+    Q_DECLARE_PUBLIC(UxPageWidgetItem)
+
 public:
+    explicit UxPageWidgetItemPrivate(UxPageWidgetItem *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxPageWidgetItem *const q_ptr;
     QString name;
     QString header;
     QIcon icon;
     QPointer<QWidget> widget;
-    bool checkable : 1;
-    bool checked : 1;
-    bool enabled : 1;
-    bool headerVisible : 1;
-
-    UxPageWidgetItemPrivate()
-        : checkable(false)
-        , checked(false)
-        , enabled(true)
-        , headerVisible(true)
-    {
-    }
+    bool checkable = false;
+    bool checked = false;
+    bool enabled = true;
+    bool headerVisible = true;
 };
 
 UxPageWidgetItem::UxPageWidgetItem(QWidget *widget)
-    : d_ptr(new UxPageWidgetItemPrivate)
+    : d_ptr(new UxPageWidgetItemPrivate(this))
 {
     Q_D(UxPageWidgetItem);
     d->widget = widget;
@@ -38,95 +38,114 @@ UxPageWidgetItem::UxPageWidgetItem(QWidget *widget)
 UxPageWidgetItem::UxPageWidgetItem(QWidget *widget, const QString &name)
     : UxPageWidgetItem(widget)
 {
-    d_ptr->name = name;
+    Q_D(UxPageWidgetItem);
+    d->name = name;
 }
 
 UxPageWidgetItem::~UxPageWidgetItem()
 {
-    delete d_ptr->widget.data();
+    Q_D(UxPageWidgetItem);
+    delete d->widget.data();
 }
 
 QWidget *UxPageWidgetItem::widget() const
 {
-    return d_ptr->widget.data();
+    Q_D(const UxPageWidgetItem);
+    return d->widget.data();
 }
 
 void UxPageWidgetItem::setName(const QString &name)
 {
-    d_ptr->name = name;
+    Q_D(UxPageWidgetItem);
+    d->name = name;
     Q_EMIT changed();
 }
 
 QString UxPageWidgetItem::name() const
 {
-    return d_ptr->name;
+    Q_D(const UxPageWidgetItem);
+    return d->name;
 }
 
 void UxPageWidgetItem::setHeader(const QString &header)
 {
-    d_ptr->header = header;
+    Q_D(UxPageWidgetItem);
+    d->header = header;
     Q_EMIT changed();
 }
 
 QString UxPageWidgetItem::header() const
 {
-    return d_ptr->header;
+    Q_D(const UxPageWidgetItem);
+    return d->header;
 }
 
 void UxPageWidgetItem::setIcon(const QIcon &icon)
 {
-    d_ptr->icon = icon;
+    Q_D(UxPageWidgetItem);
+    d->icon = icon;
     Q_EMIT changed();
 }
 
 QIcon UxPageWidgetItem::icon() const
 {
-    return d_ptr->icon;
+    Q_D(const UxPageWidgetItem);
+    return d->icon;
 }
 
 void UxPageWidgetItem::setCheckable(bool checkable)
 {
-    d_ptr->checkable = checkable;
+    Q_D(UxPageWidgetItem);
+    d->checkable = checkable;
     Q_EMIT changed();
 }
 
 bool UxPageWidgetItem::isCheckable() const
 {
-    return d_ptr->checkable;
+    Q_D(const UxPageWidgetItem);
+    return d->checkable;
 }
 
 void UxPageWidgetItem::setChecked(bool checked)
 {
-    d_ptr->checked = checked;
+    Q_D(UxPageWidgetItem);
+    d->checked = checked;
+    QPointer<UxPageWidgetItem> guard(this);
     Q_EMIT toggled(checked);
-    Q_EMIT changed();
+    if (guard)
+        Q_EMIT changed();
 }
 
 bool UxPageWidgetItem::isChecked() const
 {
-    return d_ptr->checked;
+    Q_D(const UxPageWidgetItem);
+    return d->checked;
 }
 
 void UxPageWidgetItem::setEnabled(bool enabled)
 {
-    d_ptr->enabled = enabled;
-    if (d_ptr->widget)
-        d_ptr->widget->setEnabled(enabled);
+    Q_D(UxPageWidgetItem);
+    d->enabled = enabled;
+    if (d->widget)
+        d->widget->setEnabled(enabled);
     Q_EMIT changed();
 }
 
 bool UxPageWidgetItem::isEnabled() const
 {
-    return d_ptr->enabled;
+    Q_D(const UxPageWidgetItem);
+    return d->enabled;
 }
 
 void UxPageWidgetItem::setHeaderVisible(bool visible)
 {
-    d_ptr->headerVisible = visible;
+    Q_D(UxPageWidgetItem);
+    d->headerVisible = visible;
     Q_EMIT changed();
 }
 
 bool UxPageWidgetItem::isHeaderVisible() const
 {
-    return d_ptr->headerVisible;
+    Q_D(const UxPageWidgetItem);
+    return d->headerVisible;
 }

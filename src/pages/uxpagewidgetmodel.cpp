@@ -4,6 +4,7 @@
 
 #include "frame/uxlogging.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -57,6 +58,11 @@ class UxPageWidgetModelPrivate : public UxPageModelPrivate
     Q_DECLARE_PUBLIC(UxPageWidgetModel)
 
 public:
+    explicit UxPageWidgetModelPrivate(UxPageWidgetModel *q)
+        : UxPageModelPrivate(q)
+    {
+    }
+
     PageTreeNode *nodeOf(const QModelIndex &index) const
     {
         return index.isValid() ? static_cast<PageTreeNode *>(index.internalPointer()) : root.get();
@@ -124,7 +130,7 @@ void UxPageWidgetModelPrivate::_k_itemToggled(bool checked)
 }
 
 UxPageWidgetModel::UxPageWidgetModel(QObject *parent)
-    : UxPageModel(*new UxPageWidgetModelPrivate, parent)
+    : UxPageModel(*new UxPageWidgetModelPrivate(this), parent)
 {
     qRegisterMetaType<UxPageWidgetItem *>("UxPageWidgetItem*");
 }
@@ -203,11 +209,15 @@ void UxPageWidgetModel::removePage(UxPageWidgetItem *item)
     beginRemoveRows(d->indexOf(parentNode), row, row);
     std::unique_ptr<PageTreeNode> taken = std::move(parentNode->children[size_t(row)]);
     parentNode->children.erase(parentNode->children.begin() + row);
+    // The page change that the removal caused is reported from endRemoveRows(); its slot may
+    // delete the model.
+    QPointer<UxPageWidgetModel> guard(this);
     endRemoveRows();
     // The pages and their widgets die once the model is consistent again, so that whatever
     // reacts to a widget's destruction sees the model without them.
     taken.reset();
-    d->announceLayoutChange();
+    if (guard)
+        d->announceLayoutChange();
 }
 
 UxPageWidgetItem *UxPageWidgetModel::item(const QModelIndex &index) const

@@ -21,9 +21,9 @@ struct CharSelectDataFixture
         QByteArray alias;
     };
 
-    QList<Name> names;     // ascending stored code
-    QList<Alias> aliases;  // ascending stored code, one alias per record
-    int blockCount = 2;    // blocks of 0x100 stored codes each, "Block 0", "Block 1", ...
+    QList<Name> names; // ascending stored code
+    QList<Alias> aliases; // ascending stored code, one alias per record
+    int blockCount = 2; // blocks of 0x100 stored codes each, "Block 0", "Block 1", ...
 
     QByteArray build() const
     {

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -172,7 +172,8 @@ void showAndSettle(UxCharSelect &selector, const QSize &size = QSize(700, 600))
     QVERIFY(QTest::qWaitForWindowExposed(&selector));
     QTableView *table = selector.findChild<QTableView *>(QStringLiteral("characterTable"));
     QTRY_VERIFY(table->model() && table->columnWidth(0) > 0
-                && table->model()->columnCount() < qMax<int>(2, table->model()->rowCount() * table->model()->columnCount()));
+                && table->model()->columnCount()
+                    < qMax<int>(2, table->model()->rowCount() * table->model()->columnCount()));
 }
 } // namespace
 
@@ -208,7 +209,10 @@ private Q_SLOTS:
     void details();
 
     void modelCellsAndRoles();
+    void gridFillsTheViewportAndFollowsItsWidth_data();
     void gridFillsTheViewportAndFollowsItsWidth();
+    void noColumnIsCutBesideTheDetails_data();
+    void noColumnIsCutBesideTheDetails();
     void manyWidthChangesInOnePassRelayOutOnce();
     void fontChangesReachTheGrid();
 
@@ -229,8 +233,8 @@ void TestUxCharSelect::init()
 {
     // Noise of the test machine, not of the selector: the offscreen platform cannot pass size
     // hints on, and the installed fonts lack OpenType tables for some scripts of the grid.
-    QTest::failOnWarning(QRegularExpression(
-        QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$|\\s*OpenType support missing for )")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(
+        "^(?!This plugin does not support propagateSizeHints\\(\\)$|\\s*OpenType support missing for )")));
 }
 
 void TestUxCharSelect::cleanup()
@@ -275,12 +279,11 @@ void TestUxCharSelect::controlsDecideWhatIsShown_data()
     QTest::newRow("all") << int(UxCharSelect::AllControls) << true << true << true << true << true << true << true;
     QTest::newRow("table and search") << int(UxCharSelect::ShowSearchLine | UxCharSelect::ShowCharacterTable) << true
                                       << false << false << false << true << false << false;
-    QTest::newRow("details and font size")
-        << int(UxCharSelect::ShowDetailBrowser | UxCharSelect::ShowFontSize) << false << false << false << true << false
-        << true << false;
-    QTest::newRow("combos and history")
-        << int(UxCharSelect::ShowBlockCombos | UxCharSelect::ShowHistoryButtons | UxCharSelect::ShowFontCombo) << false
-        << true << true << false << false << false << true;
+    QTest::newRow("details and font size") << int(UxCharSelect::ShowDetailBrowser | UxCharSelect::ShowFontSize) << false
+                                           << false << false << true << false << true << false;
+    QTest::newRow("combos and history") << int(UxCharSelect::ShowBlockCombos | UxCharSelect::ShowHistoryButtons
+                                               | UxCharSelect::ShowFontCombo)
+                                        << false << true << true << false << false << false << true;
 }
 
 void TestUxCharSelect::controlsDecideWhatIsShown()
@@ -308,7 +311,8 @@ void TestUxCharSelect::controlsDecideWhatIsShown()
     // Hidden or not, the grid works: the selector still knows its characters.
     QCOMPARE(selector.displayedCodePoints().size(), 128);
     // Visible controls lie inside the selector and do not overlap each other.
-    const QList<QWidget *> visible = {p.search, p.section, p.block, p.fontCombo, p.fontSize, p.table, p.details, p.back};
+    const QList<QWidget *> visible = {p.search,   p.section, p.block,   p.fontCombo,
+                                      p.fontSize, p.table,   p.details, p.back};
     for (QWidget *a : visible) {
         if (!a || !a->isVisible())
             continue;
@@ -443,9 +447,9 @@ void TestUxCharSelect::setCurrentCodePointClamps_data()
     QTest::newRow("all planes, past the last code point")
         << true << 0x110000u << int(QtWarningMsg) << outside << QStringLiteral("European Scripts")
         << QStringLiteral("Basic Latin") << 0u;
-    QTest::newRow("all planes, largest uint") << true << 0xFFFFFFFFu << int(QtWarningMsg) << outside
-                                              << QStringLiteral("European Scripts") << QStringLiteral("Basic Latin")
-                                              << 0u;
+    QTest::newRow("all planes, largest uint")
+        << true << 0xFFFFFFFFu << int(QtWarningMsg) << outside << QStringLiteral("European Scripts")
+        << QStringLiteral("Basic Latin") << 0u;
 }
 
 void TestUxCharSelect::setCurrentCodePointClamps()
@@ -487,7 +491,8 @@ void TestUxCharSelect::qCharAccessorsWithAllPlanesComplain()
                          "You should use UxCharSelect::setCurrentCodePoint instead of UxCharSelect::setCurrentChar");
     selector.setCurrentChar(QChar(0x41));
     QCOMPARE(selector.currentCodePoint(), 0x41u); // and it proceeds
-    QTest::ignoreMessage(QtCriticalMsg, "You must use UxCharSelect::currentCodePoint instead of UxCharSelect::currentChar");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "You must use UxCharSelect::currentCodePoint instead of UxCharSelect::currentChar");
     QCOMPARE(selector.currentChar(), QChar(0x41));
     QTest::ignoreMessage(QtCriticalMsg,
                          "You must use UxCharSelect::displayedCodePoints instead of UxCharSelect::displayedChars");
@@ -709,7 +714,8 @@ void TestUxCharSelect::historyRestoresSearches()
 void TestUxCharSelect::linksWorkWithoutSearchLineAndRecordNothing()
 {
     UxCharSelect selector(nullptr,
-                          UxCharSelect::Controls(UxCharSelect::AllControls) & ~UxCharSelect::Controls(UxCharSelect::ShowSearchLine));
+                          UxCharSelect::Controls(UxCharSelect::AllControls)
+                              & ~UxCharSelect::Controls(UxCharSelect::ShowSearchLine));
     Parts p(selector);
     QVERIFY(!p.search);
     showAndSettle(selector);
@@ -754,12 +760,17 @@ void TestUxCharSelect::details_data()
     const QString lrm = QString(QChar(0x200E));
     QTest::newRow("representations of e acute")
         << false << 0xE9u
-        << QStringList{QStringLiteral("Character: \u00E9 U+00E9"), QStringLiteral("Name: LATIN SMALL LETTER E WITH ACUTE"),
-                       QStringLiteral("Annotations and Cross References"), QStringLiteral("Equivalents:"),
-                       QStringLiteral("General Character Properties"), QStringLiteral("Block: Latin-1 Supplement"),
+        << QStringList{QStringLiteral("Character: \u00E9 U+00E9"),
+                       QStringLiteral("Name: LATIN SMALL LETTER E WITH ACUTE"),
+                       QStringLiteral("Annotations and Cross References"),
+                       QStringLiteral("Equivalents:"),
+                       QStringLiteral("General Character Properties"),
+                       QStringLiteral("Block: Latin-1 Supplement"),
                        QStringLiteral("Unicode category: Letter, Lowercase"),
-                       QStringLiteral("Various Useful Representations"), QStringLiteral("UTF-8: 0xC3 0xA9"),
-                       QStringLiteral("UTF-16: 0x00E9"), QStringLiteral("C octal escaped UTF-8: \\303\\251"),
+                       QStringLiteral("Various Useful Representations"),
+                       QStringLiteral("UTF-8: 0xC3 0xA9"),
+                       QStringLiteral("UTF-16: 0x00E9"),
+                       QStringLiteral("C octal escaped UTF-8: \\303\\251"),
                        QStringLiteral("XML decimal entity: &#233;")}
         << QStringList{QStringLiteral("0065"), QStringLiteral("0301")}
         << QStringList{lrm + QStringLiteral("e\u00A0U+0065 LATIN SMALL LETTER E"),
@@ -774,12 +785,18 @@ void TestUxCharSelect::details_data()
         << QStringList{lrm + QStringLiteral("\u212B U+212B ANGSTROM SIGN")};
     QTest::newRow("aliases, note and cross references")
         << false << 0x2Du
-        << QStringList{QStringLiteral("Name: HYPHEN-MINUS"), QStringLiteral("Annotations and Cross References"),
-                       QStringLiteral("Alias names:"), QStringLiteral("hyphen, dash"), QStringLiteral("minus sign"),
+        << QStringList{QStringLiteral("Name: HYPHEN-MINUS"),
+                       QStringLiteral("Annotations and Cross References"),
+                       QStringLiteral("Alias names:"),
+                       QStringLiteral("hyphen, dash"),
+                       QStringLiteral("minus sign"),
                        QStringLiteral("Notes:"),
-                       QStringLiteral("used generically for hyphen, minus sign or en dash, all of which have dedicated alternatives"),
-                       QStringLiteral("See also:"), lrm + QStringLiteral("\u2010 U+2010 HYPHEN"),
-                       lrm + QStringLiteral("\u2212 U+2212 MINUS SIGN"), QStringLiteral("Unicode category: Punctuation, Dash")}
+                       QStringLiteral("used generically for hyphen, minus sign or en dash, all of which have dedicated "
+                                      "alternatives"),
+                       QStringLiteral("See also:"),
+                       lrm + QStringLiteral("\u2010 U+2010 HYPHEN"),
+                       lrm + QStringLiteral("\u2212 U+2212 MINUS SIGN"),
+                       QStringLiteral("Unicode category: Punctuation, Dash")}
         << QStringList{QStringLiteral("ad"),   QStringLiteral("2d7"),  QStringLiteral("2010"),
                        QStringLiteral("2011"), QStringLiteral("2012"), QStringLiteral("2013"),
                        QStringLiteral("2027"), QStringLiteral("2043"), QStringLiteral("2212")}
@@ -792,17 +809,23 @@ void TestUxCharSelect::details_data()
         << QStringList{QStringLiteral("20"),   QStringLiteral("2007"), QStringLiteral("202f"), QStringLiteral("2060"),
                        QStringLiteral("237d"), QStringLiteral("feff"), QStringLiteral("0020")}
         << QStringList{lrm + QStringLiteral(" U+0020 SPACE")};
-    QTest::newRow("control character")
-        << false << 0x0u
-        << QStringList{QStringLiteral("Character: Non-printable U+0000"), QStringLiteral("Name: <control>"),
-                       QStringLiteral("Alias names:"), QStringLiteral("NULL"), QStringLiteral("Unicode category: Other, Control"),
-                       QStringLiteral("UTF-8: 0x00"), QStringLiteral("C octal escaped UTF-8: \\000")}
-        << QStringList{} << QStringList{};
+    QTest::newRow("control character") << false << 0x0u
+                                       << QStringList{QStringLiteral("Character: Non-printable U+0000"),
+                                                      QStringLiteral("Name: <control>"),
+                                                      QStringLiteral("Alias names:"),
+                                                      QStringLiteral("NULL"),
+                                                      QStringLiteral("Unicode category: Other, Control"),
+                                                      QStringLiteral("UTF-8: 0x00"),
+                                                      QStringLiteral("C octal escaped UTF-8: \\000")}
+                                       << QStringList{} << QStringList{};
     QTest::newRow("hangul decomposition, two jamo")
         << false << 0xAC00u
-        << QStringList{QStringLiteral("Name: HANGUL SYLLABLE GA"), QStringLiteral("Annotations and Cross References"),
-                       QStringLiteral("Decomposition:"), lrm + QStringLiteral("\u1100 U+1100 HANGUL CHOSEONG KIYEOK"),
-                       lrm + QStringLiteral("\u1161 U+1161 HANGUL JUNGSEONG A"), QStringLiteral("Block: Hangul Syllables"),
+        << QStringList{QStringLiteral("Name: HANGUL SYLLABLE GA"),
+                       QStringLiteral("Annotations and Cross References"),
+                       QStringLiteral("Decomposition:"),
+                       lrm + QStringLiteral("\u1100 U+1100 HANGUL CHOSEONG KIYEOK"),
+                       lrm + QStringLiteral("\u1161 U+1161 HANGUL JUNGSEONG A"),
+                       QStringLiteral("Block: Hangul Syllables"),
                        QStringLiteral("Unicode category: Letter, Other")}
         << QStringList{QStringLiteral("1100"), QStringLiteral("1161")} << QStringList{};
     QTest::newRow("hangul decomposition, three jamo")
@@ -812,32 +835,39 @@ void TestUxCharSelect::details_data()
                        lrm + QStringLiteral("\u1175 U+1175 HANGUL JUNGSEONG I"),
                        lrm + QStringLiteral("\u11C2 U+11C2 HANGUL JONGSEONG HIEUH")}
         << QStringList{QStringLiteral("1112"), QStringLiteral("1175"), QStringLiteral("11C2")} << QStringList{};
-    QTest::newRow("cjk readings")
-        << false << 0x4E00u
-        << QStringList{QStringLiteral("Name: CJK UNIFIED IDEOGRAPH-4E00"), QStringLiteral("CJK Ideograph Information"),
-                       QStringLiteral("Definition in English: one; a, an; alone"),
-                       QStringLiteral("Mandarin Pronunciation: y\u012B"), QStringLiteral("Cantonese Pronunciation: jat1"),
-                       QStringLiteral("Japanese On Pronunciation: ICHI ITSU"),
-                       QStringLiteral("Japanese Kun Pronunciation: HITOTSU HITOTABI HAJIME"),
-                       QStringLiteral("Tang Pronunciation: *qit qit"), QStringLiteral("Korean Pronunciation: IL"),
-                       QStringLiteral("Block: CJK Unified Ideographs"), QStringLiteral("UTF-8: 0xE4 0xB8 0x80")}
-        << QStringList{} << QStringList{};
+    QTest::newRow("cjk readings") << false << 0x4E00u
+                                  << QStringList{QStringLiteral("Name: CJK UNIFIED IDEOGRAPH-4E00"),
+                                                 QStringLiteral("CJK Ideograph Information"),
+                                                 QStringLiteral("Definition in English: one; a, an; alone"),
+                                                 QStringLiteral("Mandarin Pronunciation: y\u012B"),
+                                                 QStringLiteral("Cantonese Pronunciation: jat1"),
+                                                 QStringLiteral("Japanese On Pronunciation: ICHI ITSU"),
+                                                 QStringLiteral("Japanese Kun Pronunciation: HITOTSU HITOTABI HAJIME"),
+                                                 QStringLiteral("Tang Pronunciation: *qit qit"),
+                                                 QStringLiteral("Korean Pronunciation: IL"),
+                                                 QStringLiteral("Block: CJK Unified Ideographs"),
+                                                 QStringLiteral("UTF-8: 0xE4 0xB8 0x80")}
+                                  << QStringList{} << QStringList{};
     QTest::newRow("bmp mode hides a cross reference outside the bmp")
         << false << 0x263Au
         << QStringList{QStringLiteral("Name: WHITE SMILING FACE"), QStringLiteral("Alias names:"),
                        QStringLiteral("have a nice day!"), QStringLiteral("See also:")}
         << QStringList{} << QStringList{};
     QTest::newRow("all planes show a cross reference outside the bmp")
-        << true << 0x263Au << QStringList{QStringLiteral("See also:"), lrm + QStringLiteral("\U0001F642 U+1F642 SLIGHTLY SMILING FACE")}
-        << QStringList{QStringLiteral("1f642")} << QStringList{lrm + QStringLiteral("\U0001F642 U+1F642 SLIGHTLY SMILING FACE")};
-    QTest::newRow("emoji with all planes")
-        << true << 0x1F600u
-        << QStringList{QStringLiteral("Character: \U0001F600 U+1F600"), QStringLiteral("Name: GRINNING FACE"),
-                       QStringLiteral("Block: Emoticons"), QStringLiteral("Unicode category: Symbol, Other"),
-                       QStringLiteral("UTF-8: 0xF0 0x9F 0x98 0x80"), QStringLiteral("UTF-16: 0xD83D 0xDE00"),
-                       QStringLiteral("C octal escaped UTF-8: \\360\\237\\230\\200"),
-                       QStringLiteral("XML decimal entity: &#128512;")}
-        << QStringList{} << QStringList{};
+        << true << 0x263Au
+        << QStringList{QStringLiteral("See also:"), lrm + QStringLiteral("\U0001F642 U+1F642 SLIGHTLY SMILING FACE")}
+        << QStringList{QStringLiteral("1f642")}
+        << QStringList{lrm + QStringLiteral("\U0001F642 U+1F642 SLIGHTLY SMILING FACE")};
+    QTest::newRow("emoji with all planes") << true << 0x1F600u
+                                           << QStringList{QStringLiteral("Character: \U0001F600 U+1F600"),
+                                                          QStringLiteral("Name: GRINNING FACE"),
+                                                          QStringLiteral("Block: Emoticons"),
+                                                          QStringLiteral("Unicode category: Symbol, Other"),
+                                                          QStringLiteral("UTF-8: 0xF0 0x9F 0x98 0x80"),
+                                                          QStringLiteral("UTF-16: 0xD83D 0xDE00"),
+                                                          QStringLiteral("C octal escaped UTF-8: \\360\\237\\230\\200"),
+                                                          QStringLiteral("XML decimal entity: &#128512;")}
+                                           << QStringList{} << QStringList{};
 }
 
 void TestUxCharSelect::details()
@@ -858,8 +888,9 @@ void TestUxCharSelect::details()
     qsizetype from = 0;
     for (const QString &line : std::as_const(lines)) {
         const qsizetype at = shown.indexOf(line, from);
-        QVERIFY2(at >= 0, qPrintable(QLatin1String("missing or out of order: ") + line + QLatin1String("\nshown:\n")
-                                     + shown.join(QLatin1Char('\n'))));
+        QVERIFY2(at >= 0,
+                 qPrintable(QLatin1String("missing or out of order: ") + line + QLatin1String("\nshown:\n")
+                            + shown.join(QLatin1Char('\n'))));
         from = at + 1;
     }
 
@@ -878,7 +909,8 @@ void TestUxCharSelect::details()
         if (it.fragment().text().contains(ch(codePoint)))
             large = large
                 || (it.fragment().charFormat().font().pointSizeF() > p.details->font().pointSizeF()
-                    && it.fragment().charFormat().fontFamilies().toStringList().contains(selector.currentFont().family()));
+                    && it.fragment().charFormat().fontFamilies().toStringList().contains(
+                        selector.currentFont().family()));
     }
     QCOMPARE(large, codePoint != 0);
 }
@@ -902,11 +934,11 @@ void TestUxCharSelect::modelCellsAndRoles()
     QCOMPARE(a.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     QCOMPARE(a.data(Qt::FontRole).value<QFont>(), selector.currentFont());
     const QString toolTip = a.data(Qt::ToolTipRole).toString();
-    QVERIFY2(toolTip.endsWith(QStringLiteral("<br />LATIN CAPITAL LETTER A<br />Unicode code point: U+0041<br />In decimal 65")),
+    QVERIFY2(toolTip.endsWith(
+                 QStringLiteral("<br />LATIN CAPITAL LETTER A<br />Unicode code point: U+0041<br />In decimal 65")),
              qPrintable(toolTip));
     QCOMPARE(a.data(Qt::BackgroundRole).value<QColor>(), QGuiApplication::palette().color(QPalette::Base));
-    QCOMPARE(model->flags(a),
-             Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
+    QCOMPARE(model->flags(a), Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
 
     // A control character has no text and the button colour.
     const QModelIndex nul = p.indexOf(0);
@@ -935,8 +967,61 @@ void TestUxCharSelect::modelCellsAndRoles()
     QCOMPARE(p.currentCell(), 0);
 }
 
+void TestUxCharSelect::gridFillsTheViewportAndFollowsItsWidth_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TestUxCharSelect::noColumnIsCutBesideTheDetails_data()
+{
+    gridFillsTheViewportAndFollowsItsWidth_data();
+}
+
+// With every control, the grid shares the width with the details and gets its final width only
+// after the first layout.
+void TestUxCharSelect::noColumnIsCutBesideTheDetails()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    const std::unique_ptr<void, void (*)(void *)> restore(
+        this, [](void *) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    UxCharSelect selector;
+    Parts p(selector);
+    showAndSettle(selector, QSize(900, 480));
+    selector.setCurrentCodePoint(0xC5);
+
+    QTRY_COMPARE(p.table->horizontalScrollBar()->maximum(), 0);
+    const QRect tableInSelector(p.table->mapTo(&selector, QPoint(0, 0)), p.table->size());
+    QVERIFY2(selector.rect().contains(tableInSelector),
+             qPrintable(QStringLiteral("grid at %1..%2 of %3")
+                            .arg(tableInSelector.left())
+                            .arg(tableInSelector.right())
+                            .arg(selector.width())));
+    // The grid comes first in reading order: on the right side when right to left.
+    const QRect detailsInSelector(p.details->mapTo(&selector, QPoint(0, 0)), p.details->size());
+    QCOMPARE(tableInSelector.center().x() > detailsInSelector.center().x(), direction == Qt::RightToLeft);
+    QCOMPARE(p.table->layoutDirection(), direction);
+    QAbstractItemModel *model = p.table->model();
+    for (int i = 0; i < model->columnCount(); ++i) {
+        const QRect cell = p.table->visualRect(model->index(0, i));
+        QVERIFY2(p.table->viewport()->rect().contains(cell),
+                 qPrintable(QStringLiteral("column %1 at %2..%3 of %4")
+                                .arg(i)
+                                .arg(cell.left())
+                                .arg(cell.right())
+                                .arg(p.table->viewport()->width())));
+    }
+}
+
 void TestUxCharSelect::gridFillsTheViewportAndFollowsItsWidth()
 {
+    QFETCH(Qt::LayoutDirection, direction);
+    // As an application started with -reverse has it: right to left before anything is built.
+    QGuiApplication::setLayoutDirection(direction);
+    const std::unique_ptr<void, void (*)(void *)> restore(
+        this, [](void *) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable); // the grid gets the whole width
     Parts p(selector);
     showAndSettle(selector, QSize(500, 600));
@@ -956,6 +1041,12 @@ void TestUxCharSelect::gridFillsTheViewportAndFollowsItsWidth()
         }
         QCOMPARE(total, p.table->viewport()->width());
         QCOMPARE(p.table->horizontalScrollBar()->maximum(), 0);
+        // No column is cut at either edge, whichever way the grid runs.
+        for (int i = 0; i < columns; ++i) {
+            const QRect cell = p.table->visualRect(model->index(0, i));
+            QVERIFY2(p.table->viewport()->rect().contains(cell),
+                     qPrintable(QStringLiteral("column %1 at %2..%3").arg(i).arg(cell.left()).arg(cell.right())));
+        }
 
         // Every glyph fits its cell: the cell is at least as wide and high as the glyph box.
         const QFontMetrics fm(selector.currentFont());
@@ -987,7 +1078,8 @@ void TestUxCharSelect::gridFillsTheViewportAndFollowsItsWidth()
     checkGrid();
 
     // The grid never scrolls sideways, even to a cell in the last column.
-    const QModelIndex last = p.table->model()->index(p.table->model()->rowCount() - 1, p.table->model()->columnCount() - 1);
+    const QModelIndex last =
+        p.table->model()->index(p.table->model()->rowCount() - 1, p.table->model()->columnCount() - 1);
     p.table->scrollTo(last);
     QCOMPARE(p.table->horizontalScrollBar()->value(), 0);
 }
@@ -1228,8 +1320,8 @@ void TestUxCharSelect::actionsGoToTheOwner()
     UxActionCollection collection;
     QObject plain;
     QObject *actionOwner = owner == QLatin1String("collection") ? &collection
-        : owner == QLatin1String("object")                     ? &plain
-                                                               : nullptr;
+        : owner == QLatin1String("object")                      ? &plain
+                                                                : nullptr;
     UxCharSelect selector(nullptr, actionOwner);
     QObject *expectedParent = actionOwner ? actionOwner : &selector;
 

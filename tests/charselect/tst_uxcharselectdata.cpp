@@ -1,12 +1,16 @@
 #include "charselect/uxcharselectdata.h"
 #include "charselectdatafixture.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +19,7 @@ class TestUxCharSelectData : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void init();
 
     void codePointName_data();
@@ -48,6 +53,8 @@ private Q_SLOTS:
     void search();
     void searchMatchesEveryWordAsPrefix_data();
     void searchMatchesEveryWordAsPrefix();
+    void scanBeforeTheIndexFindsWhatTheIndexFinds_data();
+    void scanBeforeTheIndexFindsWhatTheIndexFinds();
     void searchFindsCharactersReferringToACodePoint();
     void searchBadInputNeverCrashes_data();
     void searchBadInputNeverCrashes();
@@ -246,8 +253,8 @@ void TestUxCharSelectData::blockOfCodePoint_data()
     QTest::newRow("U+007F") << 0x7Fu << u"Basic Latin"_s << u"European Scripts"_s;
     QTest::newRow("U+0080") << 0x80u << u"Latin-1 Supplement"_s << u"European Scripts"_s;
     QTest::newRow("U+0301") << 0x301u << u"Combining Diacritical Marks"_s << u"Combining Diacritics"_s;
-    QTest::newRow("gap goes to the next block") << 0x2FE0u << u"Ideographic Description Characters"_s
-                                                << u"East Asian Scripts"_s;
+    QTest::newRow("gap goes to the next block")
+        << 0x2FE0u << u"Ideographic Description Characters"_s << u"East Asian Scripts"_s;
     QTest::newRow("U+FFFF") << 0xFFFFu << u"Specials"_s << u"Other"_s;
     QTest::newRow("U+1F000") << 0x1F000u << u"Mahjong Tiles"_s << u"Symbols"_s;
     QTest::newRow("U+1FBFF") << 0x1FBFFu << u"Symbols for Legacy Computing"_s << u"Symbols"_s;
@@ -283,8 +290,9 @@ void TestUxCharSelectData::details()
 {
     QCOMPARE(db()->aliasNames(0x0), QStringList{u"NULL"_s});
     QCOMPARE(db()->aliasNames(0x2D), (QStringList{u"hyphen, dash"_s, u"minus sign"_s}));
-    QCOMPARE(db()->noteTexts(0x2D),
-             QStringList{u"used generically for hyphen, minus sign or en dash, all of which have dedicated alternatives"_s});
+    QCOMPARE(
+        db()->noteTexts(0x2D),
+        QStringList{u"used generically for hyphen, minus sign or en dash, all of which have dedicated alternatives"_s});
     // U+10191 lies outside the file and is dropped.
     QCOMPARE(db()->crossReferences(0x2D),
              (QList<uint>{0xAD, 0x2D7, 0x2010, 0x2011, 0x2012, 0x2013, 0x2027, 0x2043, 0x2212}));
@@ -392,7 +400,8 @@ void TestUxCharSelectData::displayFragments()
     QVERIFY(db()->isCombiningMark(0x301));
     QVERIFY(!db()->isCombiningMark(0x41));
     QCOMPARE(UxCharSelectData::combiningDisplayHtml(0x301), u"&nbsp;&#769;&nbsp; (ab&#769;c)"_s);
-    QCOMPARE(db()->displayHtml(0x301, font), u"<font size=\"+4\" face=\"Sans Serif\">&nbsp;&#769;&nbsp; (ab&#769;c)</font>"_s);
+    QCOMPARE(db()->displayHtml(0x301, font),
+             u"<font size=\"+4\" face=\"Sans Serif\">&nbsp;&#769;&nbsp; (ab&#769;c)</font>"_s);
     QCOMPARE(db()->displayHtml(0x1F600, font), u"<font size=\"+4\" face=\"Sans Serif\">&#128512;</font>"_s);
 
     QVERIFY(db()->canDisplay(0x41));
@@ -412,11 +421,11 @@ void TestUxCharSelectData::defaultIgnorable_data()
     QTest::addColumn<uint>("c");
     QTest::addColumn<bool>("ignorable");
 
-    const QList<uint> ignorable = {0xAD,   0x34F,  0x115F, 0x1160, 0x17B4, 0x17B5, 0x180B, 0x180D, 0x200B,
-                                   0x200F, 0x202A, 0x202E, 0x2060, 0x206F, 0x3164, 0xFE00, 0xFE0F, 0xFEFF,
-                                   0xFFA0, 0xFFF0, 0xFFF8};
-    const QList<uint> shown = {0x41, 0xAC, 0xAE, 0x180A, 0x180E, 0x200A, 0x2010, 0x2029, 0x202F,
-                               0x205F, 0x2070, 0xFDFF, 0xFE10, 0xFFEF, 0xFFF9, 0x1D173};
+    const QList<uint> ignorable = {0xAD,   0x34F,  0x115F, 0x1160, 0x17B4, 0x17B5, 0x180B,
+                                   0x180D, 0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x206F,
+                                   0x3164, 0xFE00, 0xFE0F, 0xFEFF, 0xFFA0, 0xFFF0, 0xFFF8};
+    const QList<uint> shown = {0x41,   0xAC,   0xAE,   0x180A, 0x180E, 0x200A, 0x2010, 0x2029,
+                               0x202F, 0x205F, 0x2070, 0xFDFF, 0xFE10, 0xFFEF, 0xFFF9, 0x1D173};
     for (uint c : ignorable)
         QTest::addRow("U+%04X", c) << c << true;
     for (uint c : shown)
@@ -470,8 +479,7 @@ void TestUxCharSelectData::splitWords_data()
     QTest::newRow("separators") << u"  <CJK Ideograph, First>  "_s << QStringList{u"CJK"_s, u"Ideograph"_s, u"First"_s};
     QTest::newRow("only separators") << u" - , ;"_s << QStringList();
     QTest::newRow("non-BMP letter") << u"a\U0001D400b c"_s << QStringList{u"a\U0001D400b"_s, u"c"_s};
-    QTest::newRow("lone surrogate separates") << (u"ab"_s + QChar(0xD800) + u"cd"_s)
-                                              << QStringList{u"ab"_s, u"cd"_s};
+    QTest::newRow("lone surrogate separates") << (u"ab"_s + QChar(0xD800) + u"cd"_s) << QStringList{u"ab"_s, u"cd"_s};
 }
 
 void TestUxCharSelectData::splitWords()
@@ -520,6 +528,31 @@ void TestUxCharSelectData::search()
         QVERIFY2(!matches.contains(exact), qPrintable(UxCharSelectData::formatCodePoint(exact, 4, u"U+"_s, 16)));
     for (uint c : contains)
         QVERIFY2(matches.contains(c), qPrintable(UxCharSelectData::formatCodePoint(c, 4, u"U+"_s, 16)));
+}
+
+void TestUxCharSelectData::scanBeforeTheIndexFindsWhatTheIndexFinds_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("one word") << QStringList{u"latin"_s};
+    QTest::newRow("three words") << QStringList{u"latin"_s, u"small"_s, u"letter"_s};
+    QTest::newRow("prefixes") << QStringList{u"gre"_s, u"sma"_s};
+    QTest::newRow("alias and note") << QStringList{u"nbsp"_s};
+    QTest::newRow("digits and plus") << QStringList{u"1f6"_s};
+    QTest::newRow("code point of a cross reference") << QStringList{u"2212"_s};
+    QTest::newRow("non-ASCII word") << QStringList{u"ä"_s};
+    QTest::newRow("nothing") << QStringList{u"zzzzqq"_s};
+}
+
+// A search made while the index job still runs scans the file; it must give what the index gives.
+void TestUxCharSelectData::scanBeforeTheIndexFindsWhatTheIndexFinds()
+{
+    QFETCH(QStringList, words);
+    UxCharSelectData *data = db();
+    QVERIFY(data->ensureLoaded());
+    QSet<uint> indexed = data->prefixMatches(words.constFirst());
+    for (const QString &word : std::as_const(words))
+        indexed.intersect(data->prefixMatches(word));
+    QCOMPARE(data->scanPrefixMatches(words), indexed);
 }
 
 void TestUxCharSelectData::searchMatchesEveryWordAsPrefix_data()
@@ -645,8 +678,8 @@ void TestUxCharSelectData::searchDecodesLikeThePlainText_data()
     QTest::newRow("two backslashes give a zero byte") << u"\\101\\\\\\102"_s << u"A B"_s;
     QTest::newRow("lone surrogate separates words") << (u"minus"_s + QChar(0xD800) + u"sign"_s) << u"minus sign"_s;
     QTest::newRow("repeated words") << QString(u"letter "_s).repeated(5000) << u"letter"_s;
-    QTest::newRow("ten thousand characters") << QString(u"latin small letter "_s).repeated(527).left(10000)
-                                             << u"latin small letter"_s;
+    QTest::newRow("ten thousand characters")
+        << QString(u"latin small letter "_s).repeated(527).left(10000) << u"latin small letter"_s;
 }
 
 void TestUxCharSelectData::searchDecodesLikeThePlainText()
@@ -669,7 +702,7 @@ void TestUxCharSelectData::searchWithoutLoadingGivesOnlyCodePointInterpretations
 }
 
 // With every pool thread busy, loading still returns at once; a search issued before the index
-// exists waits for it and then answers like any later search.
+// exists scans the file instead of waiting, and answers like any later search.
 void TestUxCharSelectData::loadingLeavesTheIndexToThePool()
 {
     QThreadPool *pool = QThreadPool::globalInstance();
@@ -683,6 +716,11 @@ void TestUxCharSelectData::loadingLeavesTheIndexToThePool()
         });
     }
     blocked.acquire(threads);
+    // Whatever fails below, the pool threads are let go again.
+    const std::unique_ptr<void, std::function<void(void *)>> unblock(this, [&release, threads, pool](void *) {
+        release.release(threads);
+        pool->waitForDone();
+    });
 
     UxCharSelectData data;
     QVERIFY(data.ensureLoaded());
@@ -691,9 +729,10 @@ void TestUxCharSelectData::loadingLeavesTheIndexToThePool()
     QVERIFY(!data.isIndexReady());
 
     const QList<uint> first = data.search(u"latin small letter"_s);
-    QVERIFY(data.isIndexReady());
+    QVERIFY(!data.isIndexReady());
     release.release(threads);
     pool->waitForDone();
+    QTRY_VERIFY(data.isIndexReady());
 
     QVERIFY(!first.isEmpty());
     QCOMPARE(first, data.search(u"latin small letter"_s));

@@ -3,6 +3,7 @@
 
 #include "charselect/uxcharselectdata.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,7 +15,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString &path)
 {
@@ -44,6 +46,7 @@ class TestUxCharSelectDataFile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void init();
 
     void embeddedResourceIsTheCommittedFile();

@@ -4,6 +4,7 @@
 
 #include "charselect/uxcharselectdata.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,7 +14,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString &path)
 {
@@ -36,9 +38,9 @@ QString ucdDirectory()
     return {};
 }
 
-#define REQUIRE_UCD(dir)                                                                                    \
-    const QString dir = ucdDirectory();                                                                     \
-    if (dir.isEmpty())                                                                                      \
+#define REQUIRE_UCD(dir)                                                                                               \
+    const QString dir = ucdDirectory();                                                                                \
+    if (dir.isEmpty())                                                                                                 \
         QSKIP("No Unicode 14.0 folder: set TANDRIL_UCD_DIR or TANDRIL_SHARED_DIR");
 
 bool representable(uint c)
@@ -56,6 +58,7 @@ class TestUxCharSelectDataUcd : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void init();
 
     void regeneratedFileMatchesTheCommittedOne();
@@ -103,16 +106,35 @@ void TestUxCharSelectDataUcd::namesAndCategoriesAgreeWithUnicodeData()
     const QList<QByteArray> lines = readAll(ucd + u"/UnicodeData.txt"_s).split('\n');
     QVERIFY(lines.size() > 30000);
     static const QHash<QByteArray, QChar::Category> categories = {
-        {"Mn", QChar::Mark_NonSpacing},        {"Mc", QChar::Mark_SpacingCombining}, {"Me", QChar::Mark_Enclosing},
-        {"Nd", QChar::Number_DecimalDigit},    {"Nl", QChar::Number_Letter},         {"No", QChar::Number_Other},
-        {"Zs", QChar::Separator_Space},        {"Zl", QChar::Separator_Line},        {"Zp", QChar::Separator_Paragraph},
-        {"Cc", QChar::Other_Control},          {"Cf", QChar::Other_Format},          {"Cs", QChar::Other_Surrogate},
-        {"Co", QChar::Other_PrivateUse},       {"Lu", QChar::Letter_Uppercase},      {"Ll", QChar::Letter_Lowercase},
-        {"Lt", QChar::Letter_Titlecase},       {"Lm", QChar::Letter_Modifier},       {"Lo", QChar::Letter_Other},
-        {"Pc", QChar::Punctuation_Connector},  {"Pd", QChar::Punctuation_Dash},      {"Ps", QChar::Punctuation_Open},
-        {"Pe", QChar::Punctuation_Close},      {"Pi", QChar::Punctuation_InitialQuote},
-        {"Pf", QChar::Punctuation_FinalQuote}, {"Po", QChar::Punctuation_Other},     {"Sm", QChar::Symbol_Math},
-        {"Sc", QChar::Symbol_Currency},        {"Sk", QChar::Symbol_Modifier},       {"So", QChar::Symbol_Other},
+        {"Mn", QChar::Mark_NonSpacing},
+        {"Mc", QChar::Mark_SpacingCombining},
+        {"Me", QChar::Mark_Enclosing},
+        {"Nd", QChar::Number_DecimalDigit},
+        {"Nl", QChar::Number_Letter},
+        {"No", QChar::Number_Other},
+        {"Zs", QChar::Separator_Space},
+        {"Zl", QChar::Separator_Line},
+        {"Zp", QChar::Separator_Paragraph},
+        {"Cc", QChar::Other_Control},
+        {"Cf", QChar::Other_Format},
+        {"Cs", QChar::Other_Surrogate},
+        {"Co", QChar::Other_PrivateUse},
+        {"Lu", QChar::Letter_Uppercase},
+        {"Ll", QChar::Letter_Lowercase},
+        {"Lt", QChar::Letter_Titlecase},
+        {"Lm", QChar::Letter_Modifier},
+        {"Lo", QChar::Letter_Other},
+        {"Pc", QChar::Punctuation_Connector},
+        {"Pd", QChar::Punctuation_Dash},
+        {"Ps", QChar::Punctuation_Open},
+        {"Pe", QChar::Punctuation_Close},
+        {"Pi", QChar::Punctuation_InitialQuote},
+        {"Pf", QChar::Punctuation_FinalQuote},
+        {"Po", QChar::Punctuation_Other},
+        {"Sm", QChar::Symbol_Math},
+        {"Sc", QChar::Symbol_Currency},
+        {"Sk", QChar::Symbol_Modifier},
+        {"So", QChar::Symbol_Other},
     };
 
     UxCharSelectData *db = UxCharSelectData::instance();
@@ -141,7 +163,8 @@ void TestUxCharSelectDataUcd::namesAndCategoriesAgreeWithUnicodeData()
     }
     QCOMPARE(checked, 19414); // the range start U+E000 is not representable on its own
     auto inRange = [&ranges](uint c) {
-        return std::any_of(ranges.cbegin(), ranges.cend(), [c](const auto &r) { return c >= r.first && c <= r.second; });
+        return std::any_of(ranges.cbegin(), ranges.cend(),
+                           [c](const auto &r) { return c >= r.first && c <= r.second; });
     };
     for (uint c = 0; c <= 0x1FFFF; ++c) {
         if (!representable(c) || listed.contains(c) || inRange(c))
@@ -159,7 +182,7 @@ void TestUxCharSelectDataUcd::namesAndCategoriesAgreeWithUnicodeData()
 void TestUxCharSelectDataUcd::unihanAgreesWithReadings()
 {
     REQUIRE_UCD(ucd);
-    const QStringList fieldNames = {u"kDefinition"_s, u"kCantonese"_s, u"kMandarin"_s,  u"kTang"_s,
+    const QStringList fieldNames = {u"kDefinition"_s, u"kCantonese"_s,   u"kMandarin"_s,  u"kTang"_s,
                                     u"kKorean"_s,     u"kJapaneseKun"_s, u"kJapaneseOn"_s};
     QHash<uint, QStringList> expected;
     const QList<QByteArray> lines = readAll(ucd + u"/Unihan_Readings.txt"_s).split('\n');

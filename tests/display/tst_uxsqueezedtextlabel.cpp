@@ -301,13 +301,30 @@ void TestUxSqueezedTextLabel::contentsRectAppliesIndentAndMargin_data()
     const Qt::Alignment leftV = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment bottomRight = Qt::AlignRight | Qt::AlignBottom;
     const Qt::Alignment topCentre = Qt::AlignTop | Qt::AlignHCenter;
-    QTest::newRow("no frame, negative indent: margin only") << false << -1 << leftV << "m" << "m" << "m" << "m";
-    QTest::newRow("frame, negative indent, left") << true << -1 << leftV << "f+x" << "f+m" << "f+m" << "f+m";
-    QTest::newRow("frame, negative indent, bottom right")
-        << true << -1 << bottomRight << "f+m" << "f+m" << "f+x" << "f+x";
-    QTest::newRow("frame, positive indent, top") << true << 9 << topCentre << "f+m" << "f+i+m" << "f+m" << "f+m";
-    QTest::newRow("no frame, positive indent, left") << false << 9 << leftV << "i+m" << "m" << "m" << "m";
-    QTest::newRow("frame, zero indent") << true << 0 << leftV << "f+m" << "f+m" << "f+m" << "f+m";
+    QTest::newRow("no frame, negative indent: margin only") << false << -1 << leftV << "m"
+                                                            << "m"
+                                                            << "m"
+                                                            << "m";
+    QTest::newRow("frame, negative indent, left") << true << -1 << leftV << "f+x"
+                                                  << "f+m"
+                                                  << "f+m"
+                                                  << "f+m";
+    QTest::newRow("frame, negative indent, bottom right") << true << -1 << bottomRight << "f+m"
+                                                          << "f+m"
+                                                          << "f+x"
+                                                          << "f+x";
+    QTest::newRow("frame, positive indent, top") << true << 9 << topCentre << "f+m"
+                                                 << "f+i+m"
+                                                 << "f+m"
+                                                 << "f+m";
+    QTest::newRow("no frame, positive indent, left") << false << 9 << leftV << "i+m"
+                                                     << "m"
+                                                     << "m"
+                                                     << "m";
+    QTest::newRow("frame, zero indent") << true << 0 << leftV << "f+m"
+                                        << "f+m"
+                                        << "f+m"
+                                        << "f+m";
 }
 
 void TestUxSqueezedTextLabel::contentsRectAppliesIndentAndMargin()

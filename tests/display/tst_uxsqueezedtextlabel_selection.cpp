@@ -11,6 +11,7 @@ class TestUxSqueezedTextLabelSelection : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void initTestCase() { QVERIFY(QGuiApplication::clipboard()->supportsSelection()); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 

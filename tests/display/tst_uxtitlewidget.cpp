@@ -217,7 +217,8 @@ void TestUxTitleWidget::pixelSizedApplicationFontGivesPixelSizes()
     QVERIFY(f.show());
 
     const QString colour = f.title->palette().color(QPalette::WindowText).name();
-    QCOMPARE(f.textLabel()->styleSheet(), QStringLiteral("QLabel { font-size: %1px; color: %2 }").arg(pixels).arg(colour));
+    QCOMPARE(f.textLabel()->styleSheet(),
+             QStringLiteral("QLabel { font-size: %1px; color: %2 }").arg(pixels).arg(colour));
     QCOMPARE(f.textLabel()->font().pixelSize(), pixels);
 }
 

@@ -2,6 +2,7 @@
 
 #include <UxStandardGuiItem>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -40,7 +41,8 @@ int runProbe(int argc, char **argv)
         for (const QString &catalogue : installedCatalogues())
             std::printf("catalogue %s\n", qPrintable(catalogue));
         std::printf("ok %s\ncancel %s\nchildren %d\n", qPrintable(UxStandardGuiItem::ok().text()),
-                    qPrintable(UxStandardGuiItem::cancel().text()), int(QCoreApplication::instance()->children().size()));
+                    qPrintable(UxStandardGuiItem::cancel().text()),
+                    int(QCoreApplication::instance()->children().size()));
     };
     report();
     if (QCoreApplication::arguments().contains(QStringLiteral("--language-change"))) {
@@ -58,6 +60,7 @@ class TestUxCatalogueLoader : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void startUpLoadsCataloguesInOrder_data();
@@ -101,24 +104,23 @@ void TestUxCatalogueLoader::startUpLoadsCataloguesInOrder_data()
                         << QStringList{u"catalogue with-pt_BR"_qs + en, u"ok &OK (en)"_qs, u"cancel &Cancel (en)"_qs};
     // pt_BR is tried and missing; the language alone is found. The region catalogue wins over
     // "en", which still answers what the pt catalogue lacks.
-    QTest::newRow("pt_BR with only pt")
-        << QStringLiteral("pt_BR.UTF-8") << QStringList{QStringLiteral("only-pt")}
-        << QStringList{u"catalogue only-pt"_qs + en, u"catalogue only-pt"_qs + pt, u"ok &OK (pt)"_qs,
-                       u"cancel &Cancel (en)"_qs};
+    QTest::newRow("pt_BR with only pt") << QStringLiteral("pt_BR.UTF-8") << QStringList{QStringLiteral("only-pt")}
+                                        << QStringList{u"catalogue only-pt"_qs + en, u"catalogue only-pt"_qs + pt,
+                                                       u"ok &OK (pt)"_qs, u"cancel &Cancel (en)"_qs};
     // pt_BR itself is present: "pt" is never tried.
-    QTest::newRow("pt_BR with pt_BR")
-        << QStringLiteral("pt_BR.UTF-8") << QStringList{QStringLiteral("with-pt_BR")}
-        << QStringList{u"catalogue with-pt_BR"_qs + en, u"catalogue with-pt_BR"_qs + ptBR, u"ok &OK (pt_BR)"_qs,
-                       u"cancel &Cancel (en)"_qs};
+    QTest::newRow("pt_BR with pt_BR") << QStringLiteral("pt_BR.UTF-8") << QStringList{QStringLiteral("with-pt_BR")}
+                                      << QStringList{u"catalogue with-pt_BR"_qs + en, u"catalogue with-pt_BR"_qs + ptBR,
+                                                     u"ok &OK (pt_BR)"_qs, u"cancel &Cancel (en)"_qs};
     // The data directories are searched in order; the first that has a catalogue provides it.
-    QTest::newRow("first root wins")
-        << QStringLiteral("pt_PT.UTF-8") << QStringList{QStringLiteral("second-root"), QStringLiteral("only-pt")}
-        << QStringList{u"catalogue only-pt"_qs + en, u"catalogue second-root"_qs + pt, u"ok &OK (second)"_qs,
-                       u"cancel &Cancel (en)"_qs};
+    QTest::newRow("first root wins") << QStringLiteral("pt_PT.UTF-8")
+                                     << QStringList{QStringLiteral("second-root"), QStringLiteral("only-pt")}
+                                     << QStringList{u"catalogue only-pt"_qs + en, u"catalogue second-root"_qs + pt,
+                                                    u"ok &OK (second)"_qs, u"cancel &Cancel (en)"_qs};
     // A file that is not a catalogue is skipped silently, and the next root is used.
-    QTest::newRow("broken file skipped")
-        << QStringLiteral("de_DE.UTF-8") << QStringList{QStringLiteral("broken"), QStringLiteral("only-pt")}
-        << QStringList{u"catalogue only-pt"_qs + en, u"ok &OK (en)"_qs, u"cancel &Cancel (en)"_qs};
+    QTest::newRow("broken file skipped") << QStringLiteral("de_DE.UTF-8")
+                                         << QStringList{QStringLiteral("broken"), QStringLiteral("only-pt")}
+                                         << QStringList{u"catalogue only-pt"_qs + en, u"ok &OK (en)"_qs,
+                                                        u"cancel &Cancel (en)"_qs};
     QTest::newRow("en_GB") << QStringLiteral("en_GB.UTF-8") << QStringList{QStringLiteral("only-pt")}
                            << QStringList{u"catalogue only-pt"_qs + en, u"ok &OK (en)"_qs, u"cancel &Cancel (en)"_qs};
     QTest::newRow("nothing found") << QStringLiteral("fr_FR.UTF-8") << QStringList{QStringLiteral("nowhere")}

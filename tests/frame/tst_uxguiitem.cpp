@@ -18,7 +18,11 @@ class TestUxGuiItem : public QObject
 private Q_SLOTS:
     void initTestCase() { TestIconTheme::install(); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
-    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    void cleanup()
+    {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void plainText_data();
     void plainText();
@@ -135,7 +139,8 @@ void TestUxGuiItem::copiesAreIndependent()
 
 void TestUxGuiItem::assignDressesButtonButKeepsEnabledState()
 {
-    UxGuiItem item(QStringLiteral("&Apply"), QStringLiteral("dialog-ok"), QStringLiteral("Apply it"), QStringLiteral("Applies"));
+    UxGuiItem item(QStringLiteral("&Apply"), QStringLiteral("dialog-ok"), QStringLiteral("Apply it"),
+                   QStringLiteral("Applies"));
     item.setEnabled(false);
     QPushButton button;
     UxGuiItem::assign(&button, item);
@@ -161,37 +166,130 @@ void TestUxGuiItem::standardItems_data()
     QTest::addColumn<QString>("toolTip");
 
     using namespace UxStandardGuiItem;
-    QTest::newRow("ok") << int(Ok) << "ok" << "&OK" << "dialog-ok" << "";
-    QTest::newRow("cancel") << int(Cancel) << "cancel" << "&Cancel" << "dialog-cancel" << "";
-    QTest::newRow("discard") << int(Discard) << "discard" << "&Discard" << "edit-delete" << "Discard changes";
-    QTest::newRow("save") << int(Save) << "save" << "&Save" << "document-save" << "Save data";
-    QTest::newRow("dontSave") << int(DontSave) << "dontSave" << "&Do Not Save" << "" << "Do not save data";
-    QTest::newRow("saveAs") << int(SaveAs) << "saveAs" << "Save &As\u2026" << "document-save-as" << "Save file with another name";
-    QTest::newRow("apply") << int(Apply) << "apply" << "&Apply" << "dialog-ok-apply" << "Apply changes";
-    QTest::newRow("clear") << int(Clear) << "" << "C&lear" << "edit-clear" << "Clear input";
-    QTest::newRow("help") << int(Help) << "help" << "&Help" << "help-contents" << "Show help";
-    QTest::newRow("defaults") << int(Defaults) << "defaults" << "&Defaults" << "document-revert" << "Reset all items to their default values";
-    QTest::newRow("close") << int(Close) << "close" << "&Close" << "window-close" << "Close the current window or document";
-    QTest::newRow("back") << int(Back) << "back" << "&Back" << "go-previous" << "Go back one step";
-    QTest::newRow("forward") << int(Forward) << "forward" << "&Forward" << "go-next" << "Go forward one step";
-    QTest::newRow("print") << int(Print) << "print" << "&Print\u2026" << "document-print" << "Opens the print dialog to print the current document";
-    QTest::newRow("continue") << int(Continue) << "continue" << "C&ontinue" << "arrow-right" << "Continue operation";
-    QTest::newRow("open") << int(Open) << "open" << "&Open\u2026" << "document-open" << "Open file";
-    QTest::newRow("quit") << int(Quit) << "quit" << "&Quit" << "application-exit" << "Quit application";
-    QTest::newRow("adminMode") << int(AdminMode) << "adminMode" << "Administrator &Mode\u2026" << "" << "Enter Administrator Mode";
-    QTest::newRow("reset") << int(Reset) << "" << "&Reset" << "edit-undo" << "Reset configuration";
-    QTest::newRow("delete") << int(Delete) << "delete" << "&Delete" << "edit-delete" << "Delete item(s)";
-    QTest::newRow("insert") << int(Insert) << "insert" << "&Insert" << "" << "";
-    QTest::newRow("configure") << int(Configure) << "configure" << "Confi&gure\u2026" << "configure" << "";
-    QTest::newRow("find") << int(Find) << "find" << "&Find" << "edit-find" << "";
-    QTest::newRow("stop") << int(Stop) << "stop" << "Stop" << "process-stop" << "";
-    QTest::newRow("add") << int(Add) << "add" << "Add" << "list-add" << "";
-    QTest::newRow("remove") << int(Remove) << "remove" << "Remove" << "list-remove" << "";
-    QTest::newRow("test") << int(Test) << "test" << "Test" << "" << "";
-    QTest::newRow("properties") << int(Properties) << "properties" << "Properties" << "document-properties" << "";
-    QTest::newRow("overwrite") << int(Overwrite) << "overwrite" << "&Overwrite" << "document-replace" << "";
-    QTest::newRow("closeWindow") << int(CloseWindow) << "closeWindow" << "&Close Window" << "window-close" << "Close the current window.";
-    QTest::newRow("closeDocument") << int(CloseDocument) << "closeDocument" << "&Close Document" << "document-close" << "Close the current document.";
+    QTest::newRow("ok") << int(Ok) << "ok"
+                        << "&OK"
+                        << "dialog-ok"
+                        << "";
+    QTest::newRow("cancel") << int(Cancel) << "cancel"
+                            << "&Cancel"
+                            << "dialog-cancel"
+                            << "";
+    QTest::newRow("discard") << int(Discard) << "discard"
+                             << "&Discard"
+                             << "edit-delete"
+                             << "Discard changes";
+    QTest::newRow("save") << int(Save) << "save"
+                          << "&Save"
+                          << "document-save"
+                          << "Save data";
+    QTest::newRow("dontSave") << int(DontSave) << "dontSave"
+                              << "&Do Not Save"
+                              << ""
+                              << "Do not save data";
+    QTest::newRow("saveAs") << int(SaveAs) << "saveAs"
+                            << "Save &As\u2026"
+                            << "document-save-as"
+                            << "Save file with another name";
+    QTest::newRow("apply") << int(Apply) << "apply"
+                           << "&Apply"
+                           << "dialog-ok-apply"
+                           << "Apply changes";
+    QTest::newRow("clear") << int(Clear) << ""
+                           << "C&lear"
+                           << "edit-clear"
+                           << "Clear input";
+    QTest::newRow("help") << int(Help) << "help"
+                          << "&Help"
+                          << "help-contents"
+                          << "Show help";
+    QTest::newRow("defaults") << int(Defaults) << "defaults"
+                              << "&Defaults"
+                              << "document-revert"
+                              << "Reset all items to their default values";
+    QTest::newRow("close") << int(Close) << "close"
+                           << "&Close"
+                           << "window-close"
+                           << "Close the current window or document";
+    QTest::newRow("back") << int(Back) << "back"
+                          << "&Back"
+                          << "go-previous"
+                          << "Go back one step";
+    QTest::newRow("forward") << int(Forward) << "forward"
+                             << "&Forward"
+                             << "go-next"
+                             << "Go forward one step";
+    QTest::newRow("print") << int(Print) << "print"
+                           << "&Print\u2026"
+                           << "document-print"
+                           << "Opens the print dialog to print the current document";
+    QTest::newRow("continue") << int(Continue) << "continue"
+                              << "C&ontinue"
+                              << "arrow-right"
+                              << "Continue operation";
+    QTest::newRow("open") << int(Open) << "open"
+                          << "&Open\u2026"
+                          << "document-open"
+                          << "Open file";
+    QTest::newRow("quit") << int(Quit) << "quit"
+                          << "&Quit"
+                          << "application-exit"
+                          << "Quit application";
+    QTest::newRow("adminMode") << int(AdminMode) << "adminMode"
+                               << "Administrator &Mode\u2026"
+                               << ""
+                               << "Enter Administrator Mode";
+    QTest::newRow("reset") << int(Reset) << ""
+                           << "&Reset"
+                           << "edit-undo"
+                           << "Reset configuration";
+    QTest::newRow("delete") << int(Delete) << "delete"
+                            << "&Delete"
+                            << "edit-delete"
+                            << "Delete item(s)";
+    QTest::newRow("insert") << int(Insert) << "insert"
+                            << "&Insert"
+                            << ""
+                            << "";
+    QTest::newRow("configure") << int(Configure) << "configure"
+                               << "Confi&gure\u2026"
+                               << "configure"
+                               << "";
+    QTest::newRow("find") << int(Find) << "find"
+                          << "&Find"
+                          << "edit-find"
+                          << "";
+    QTest::newRow("stop") << int(Stop) << "stop"
+                          << "Stop"
+                          << "process-stop"
+                          << "";
+    QTest::newRow("add") << int(Add) << "add"
+                         << "Add"
+                         << "list-add"
+                         << "";
+    QTest::newRow("remove") << int(Remove) << "remove"
+                            << "Remove"
+                            << "list-remove"
+                            << "";
+    QTest::newRow("test") << int(Test) << "test"
+                          << "Test"
+                          << ""
+                          << "";
+    QTest::newRow("properties") << int(Properties) << "properties"
+                                << "Properties"
+                                << "document-properties"
+                                << "";
+    QTest::newRow("overwrite") << int(Overwrite) << "overwrite"
+                               << "&Overwrite"
+                               << "document-replace"
+                               << "";
+    QTest::newRow("closeWindow") << int(CloseWindow) << "closeWindow"
+                                 << "&Close Window"
+                                 << "window-close"
+                                 << "Close the current window.";
+    QTest::newRow("closeDocument") << int(CloseDocument) << "closeDocument"
+                                   << "&Close Document"
+                                   << "document-close"
+                                   << "Close the current document.";
 }
 
 void TestUxGuiItem::standardItems()
@@ -252,8 +350,10 @@ void TestUxGuiItem::backAndForwardFollowLayoutDirection()
     QCOMPARE(pair.first.text(), QStringLiteral("&Back"));
     QCOMPARE(pair.first.toolTip(), QStringLiteral("Go back one step"));
     QCOMPARE(UxStandardGuiItem::guiItem(UxStandardGuiItem::Back).iconName(), QStringLiteral("go-previous"));
-    QCOMPARE(UxStandardGuiItem::back(UxStandardGuiItem::IgnoreLayoutDirection).iconName(), QStringLiteral("go-previous"));
-    QCOMPARE(UxStandardGuiItem::forward(UxStandardGuiItem::FollowLayoutDirection).iconName(), QStringLiteral("go-previous"));
+    QCOMPARE(UxStandardGuiItem::back(UxStandardGuiItem::IgnoreLayoutDirection).iconName(),
+             QStringLiteral("go-previous"));
+    QCOMPARE(UxStandardGuiItem::forward(UxStandardGuiItem::FollowLayoutDirection).iconName(),
+             QStringLiteral("go-previous"));
 }
 
 // A translator installed after the items are first built changes the next items built: the

@@ -14,6 +14,7 @@ class TestUxResources : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     // Uses the library, so that the linker keeps it even with --as-needed.
     void initTestCase() { QVERIFY(UxGuiItem().isEnabled()); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }

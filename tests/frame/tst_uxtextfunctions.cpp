@@ -1,5 +1,6 @@
 #include "frame/uxtextfunctions.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -8,6 +9,7 @@ class TestUxTextFunctions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void stripAcceleratorMarkers_data();
@@ -35,12 +37,13 @@ void TestUxTextFunctions::stripAcceleratorMarkers_data()
     QTest::newRow("marker in the middle") << QStringLiteral("Sa&ve") << QStringLiteral("Save");
     QTest::newRow("cjk with marked reduced mark") << cjk + QStringLiteral("(&F)") << cjk;
     QTest::newRow("cjk reduced mark and colon") << cjk + QStringLiteral("(F):") << cjk + QStringLiteral(":");
-    QTest::newRow("cjk reduced mark then ellipsis") << cjk + QStringLiteral("(&O)\u2026") << cjk + QStringLiteral("\u2026");
+    QTest::newRow("cjk reduced mark then ellipsis")
+        << cjk + QStringLiteral("(&O)\u2026") << cjk + QStringLiteral("\u2026");
     QTest::newRow("cjk mark opening the label") << QStringLiteral("(&F) ") + cjk << cjk;
-    QTest::newRow("cjk mark in the middle stays") << cjk + QStringLiteral("(&F)") + cjk << cjk + QStringLiteral("(F)") + cjk;
+    QTest::newRow("cjk mark in the middle stays")
+        << cjk + QStringLiteral("(&F)") + cjk << cjk + QStringLiteral("(F)") + cjk;
     QTest::newRow("ascii reduced mark stays") << QStringLiteral("Open (F)") << QStringLiteral("Open (F)");
-    QTest::newRow("escaped pair does not count as accelerator")
-        << cjk + QStringLiteral("&&(F)") << cjk;
+    QTest::newRow("escaped pair does not count as accelerator") << cjk + QStringLiteral("&&(F)") << cjk;
 }
 
 void TestUxTextFunctions::stripAcceleratorMarkers()
@@ -86,9 +89,11 @@ void TestUxTextFunctions::stripSurvivesAnyInput_data()
     QTest::newRow("lone ampersand") << QStringLiteral("&") << QStringLiteral("&");
     QTest::newRow("run of 1001 ampersands") << QString(1001, u'&') << QString(500, u'&') + u'&';
     QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) << QString(QChar(0xD800));
-    QTest::newRow("marker before lone surrogate") << QStringLiteral("&") + QChar(0xDC00) << QStringLiteral("&") + QChar(0xDC00);
+    QTest::newRow("marker before lone surrogate")
+        << QStringLiteral("&") + QChar(0xDC00) << QStringLiteral("&") + QChar(0xDC00);
     QTest::newRow("cjk with unbalanced open bracket") << QStringLiteral("\u6587((((") << QStringLiteral("\u6587((((");
-    QTest::newRow("cjk with unbalanced close bracket") << QStringLiteral("\u6587)))(F") << QStringLiteral("\u6587)))(F");
+    QTest::newRow("cjk with unbalanced close bracket")
+        << QStringLiteral("\u6587)))(F") << QStringLiteral("\u6587)))(F");
     QTest::newRow("cjk bracket at the very end") << QStringLiteral("\u6587(") << QStringLiteral("\u6587(");
     QTest::newRow("cjk ends in marker and bracket") << QStringLiteral("\u6587(&") << QStringLiteral("\u6587(&");
 }

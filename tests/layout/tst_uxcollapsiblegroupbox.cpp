@@ -142,10 +142,7 @@ bool noChildVisible(const BoxWindow &w)
 class HeightRecorder : public QObject
 {
 public:
-    explicit HeightRecorder(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
+    explicit HeightRecorder(QWidget *widget) { widget->installEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Resize)
@@ -156,7 +153,7 @@ public:
 };
 }
 
-class tst_UxCollapsibleGroupBox : public QObject
+class TestUxCollapsibleGroupBox : public QObject
 {
     Q_OBJECT
 
@@ -191,26 +188,27 @@ private:
     RecordingStyle *m_style = nullptr;
 };
 
-void tst_UxCollapsibleGroupBox::initTestCase()
+void TestUxCollapsibleGroupBox::initTestCase()
 {
     m_style = new RecordingStyle;
     QApplication::setStyle(m_style);
 }
 
-void tst_UxCollapsibleGroupBox::init()
+void TestUxCollapsibleGroupBox::init()
 {
     // The offscreen platform says so for every window shown.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
     m_style->animationDuration = 30;
     m_style->clearRecords();
 }
 
-void tst_UxCollapsibleGroupBox::cleanup()
+void TestUxCollapsibleGroupBox::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxCollapsibleGroupBox::newBoxIsCollapsedAndOutOfTheFocusChain()
+void TestUxCollapsibleGroupBox::newBoxIsCollapsedAndOutOfTheFocusChain()
 {
     BoxWindow w;
     QVERIFY(!w.box->isExpanded());
@@ -230,7 +228,7 @@ void tst_UxCollapsibleGroupBox::newBoxIsCollapsedAndOutOfTheFocusChain()
     QCOMPARE(QApplication::focusWidget(), w.after);
 }
 
-void tst_UxCollapsibleGroupBox::expandingAnimatesAndRestoresOwnFocusPolicies_data()
+void TestUxCollapsibleGroupBox::expandingAnimatesAndRestoresOwnFocusPolicies_data()
 {
     QTest::addColumn<int>("styleDuration");
     QTest::newRow("style animation") << 300;
@@ -238,7 +236,7 @@ void tst_UxCollapsibleGroupBox::expandingAnimatesAndRestoresOwnFocusPolicies_dat
     QTest::newRow("style without animation") << 0;
 }
 
-void tst_UxCollapsibleGroupBox::expandingAnimatesAndRestoresOwnFocusPolicies()
+void TestUxCollapsibleGroupBox::expandingAnimatesAndRestoresOwnFocusPolicies()
 {
     QFETCH(int, styleDuration);
     m_style->animationDuration = styleDuration;
@@ -296,7 +294,7 @@ void tst_UxCollapsibleGroupBox::expandingAnimatesAndRestoresOwnFocusPolicies()
 
 // A word-wrapped label is height-for-width; the box must not pass that on, or the window is
 // first laid out for the whole folded-away contents.
-void tst_UxCollapsibleGroupBox::wrappedContentsDoNotSizeACollapsedBoxWindow()
+void TestUxCollapsibleGroupBox::wrappedContentsDoNotSizeACollapsedBoxWindow()
 {
     QWidget window;
     auto *outer = new QVBoxLayout(&window);
@@ -316,7 +314,7 @@ void tst_UxCollapsibleGroupBox::wrappedContentsDoNotSizeACollapsedBoxWindow()
     QCOMPARE(window.height(), headerHeight(box) + margins);
 }
 
-void tst_UxCollapsibleGroupBox::signalsOnlyForRealChanges()
+void TestUxCollapsibleGroupBox::signalsOnlyForRealChanges()
 {
     UxCollapsibleGroupBox box;
     QSignalSpy expandedSpy(&box, &UxCollapsibleGroupBox::expandedChanged);
@@ -342,7 +340,7 @@ void tst_UxCollapsibleGroupBox::signalsOnlyForRealChanges()
     QCOMPARE(box.accessibleName(), QStringLiteral("Details"));
 }
 
-void tst_UxCollapsibleGroupBox::mnemonicTogglesAndNewTitleReleasesTheOldOne()
+void TestUxCollapsibleGroupBox::mnemonicTogglesAndNewTitleReleasesTheOldOne()
 {
     BoxWindow w;
     QVERIFY(w.showActive());
@@ -370,7 +368,7 @@ void tst_UxCollapsibleGroupBox::mnemonicTogglesAndNewTitleReleasesTheOldOne()
     QVERIFY(w.box->isExpanded());
 }
 
-void tst_UxCollapsibleGroupBox::mousePressTogglesOnlyOnTheHeader_data()
+void TestUxCollapsibleGroupBox::mousePressTogglesOnlyOnTheHeader_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("onHeader");
@@ -381,7 +379,7 @@ void tst_UxCollapsibleGroupBox::mousePressTogglesOnlyOnTheHeader_data()
     QTest::newRow("left button below the header") << Qt::LeftButton << false << false;
 }
 
-void tst_UxCollapsibleGroupBox::mousePressTogglesOnlyOnTheHeader()
+void TestUxCollapsibleGroupBox::mousePressTogglesOnlyOnTheHeader()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, onHeader);
@@ -398,7 +396,7 @@ void tst_UxCollapsibleGroupBox::mousePressTogglesOnlyOnTheHeader()
     QCOMPARE(w.box->isExpanded(), !onHeader);
 }
 
-void tst_UxCollapsibleGroupBox::keysToggleOnlyWithFocus_data()
+void TestUxCollapsibleGroupBox::keysToggleOnlyWithFocus_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("toggles");
@@ -408,7 +406,7 @@ void tst_UxCollapsibleGroupBox::keysToggleOnlyWithFocus_data()
     QTest::newRow("another key") << int(Qt::Key_X) << false;
 }
 
-void tst_UxCollapsibleGroupBox::keysToggleOnlyWithFocus()
+void TestUxCollapsibleGroupBox::keysToggleOnlyWithFocus()
 {
     QFETCH(int, key);
     QFETCH(bool, toggles);
@@ -425,14 +423,14 @@ void tst_UxCollapsibleGroupBox::keysToggleOnlyWithFocus()
     QCOMPARE(w.box->isExpanded(), toggles);
 }
 
-void tst_UxCollapsibleGroupBox::collapsingTakesFocusFromTheContents_data()
+void TestUxCollapsibleGroupBox::collapsingTakesFocusFromTheContents_data()
 {
     QTest::addColumn<bool>("byMnemonic");
     QTest::newRow("Alt+A while typing") << true;
     QTest::newRow("collapse()") << false;
 }
 
-void tst_UxCollapsibleGroupBox::collapsingTakesFocusFromTheContents()
+void TestUxCollapsibleGroupBox::collapsingTakesFocusFromTheContents()
 {
     QFETCH(bool, byMnemonic);
     BoxWindow w;
@@ -459,7 +457,7 @@ void tst_UxCollapsibleGroupBox::collapsingTakesFocusFromTheContents()
     QCOMPARE(QApplication::focusWidget(), w.after);
 }
 
-void tst_UxCollapsibleGroupBox::escapeStillReachesTheDialog()
+void TestUxCollapsibleGroupBox::escapeStillReachesTheDialog()
 {
     QDialog dialog;
     auto *box = new UxCollapsibleGroupBox(&dialog);
@@ -476,7 +474,7 @@ void tst_UxCollapsibleGroupBox::escapeStillReachesTheDialog()
     QCOMPARE(rejected.count(), 1);
 }
 
-void tst_UxCollapsibleGroupBox::paintsArrowForStateAndDirection_data()
+void TestUxCollapsibleGroupBox::paintsArrowForStateAndDirection_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<bool>("expanded");
@@ -487,7 +485,7 @@ void tst_UxCollapsibleGroupBox::paintsArrowForStateAndDirection_data()
     QTest::newRow("expanded, right to left") << Qt::RightToLeft << true << int(QStyle::PE_IndicatorArrowDown);
 }
 
-void tst_UxCollapsibleGroupBox::paintsArrowForStateAndDirection()
+void TestUxCollapsibleGroupBox::paintsArrowForStateAndDirection()
 {
     QFETCH(Qt::LayoutDirection, direction);
     QFETCH(bool, expanded);
@@ -515,7 +513,7 @@ void tst_UxCollapsibleGroupBox::paintsArrowForStateAndDirection()
     QVERIFY(drawn);
 }
 
-void tst_UxCollapsibleGroupBox::headerHighlightsUnderThePointer()
+void TestUxCollapsibleGroupBox::headerHighlightsUnderThePointer()
 {
     BoxWindow w;
     QVERIFY(w.showActive());
@@ -531,7 +529,7 @@ void tst_UxCollapsibleGroupBox::headerHighlightsUnderThePointer()
     QTRY_VERIFY(!m_style->labelHovered.last());
 }
 
-void tst_UxCollapsibleGroupBox::headerFollowsFontChanges()
+void TestUxCollapsibleGroupBox::headerFollowsFontChanges()
 {
     BoxWindow w;
     QVERIFY(w.showActive());
@@ -546,7 +544,7 @@ void tst_UxCollapsibleGroupBox::headerFollowsFontChanges()
     QTRY_COMPARE(w.box->height(), bigger);
 }
 
-void tst_UxCollapsibleGroupBox::childGoneBeforeQueuedCallIsIgnored()
+void TestUxCollapsibleGroupBox::childGoneBeforeQueuedCallIsIgnored()
 {
     UxCollapsibleGroupBox box;
     QVERIFY(box.metaObject()->indexOfSlot("overrideFocusPolicyOf(QWidget*)") >= 0);
@@ -564,7 +562,7 @@ void tst_UxCollapsibleGroupBox::childGoneBeforeQueuedCallIsIgnored()
     QCOMPARE(kept->focusPolicy(), Qt::StrongFocus);
 }
 
-void tst_UxCollapsibleGroupBox::changesBeforeTheQueuedCallKeepOwnPolicies_data()
+void TestUxCollapsibleGroupBox::changesBeforeTheQueuedCallKeepOwnPolicies_data()
 {
     QTest::addColumn<QList<bool>>("states");
     // A box filled and opened in its owner's constructor, before the event loop runs.
@@ -572,7 +570,7 @@ void tst_UxCollapsibleGroupBox::changesBeforeTheQueuedCallKeepOwnPolicies_data()
     QTest::newRow("expanded and collapsed at once") << QList<bool>{true, false, true};
 }
 
-void tst_UxCollapsibleGroupBox::changesBeforeTheQueuedCallKeepOwnPolicies()
+void TestUxCollapsibleGroupBox::changesBeforeTheQueuedCallKeepOwnPolicies()
 {
     QFETCH(QList<bool>, states);
     UxCollapsibleGroupBox box;
@@ -594,7 +592,7 @@ void tst_UxCollapsibleGroupBox::changesBeforeTheQueuedCallKeepOwnPolicies()
     QCOMPARE(button->focusPolicy(), Qt::TabFocus);
 }
 
-void tst_UxCollapsibleGroupBox::destroyedWhileAnimating()
+void TestUxCollapsibleGroupBox::destroyedWhileAnimating()
 {
     m_style->animationDuration = 500;
     auto *w = new BoxWindow;
@@ -608,5 +606,5 @@ void tst_UxCollapsibleGroupBox::destroyedWhileAnimating()
     delete w;
 }
 
-QTEST_MAIN(tst_UxCollapsibleGroupBox)
+QTEST_MAIN(TestUxCollapsibleGroupBox)
 #include "tst_uxcollapsiblegroupbox.moc"

@@ -17,8 +17,7 @@ namespace
 // Two forms in separate group boxes, one above the other, and a grid below them.
 struct Forms
 {
-    explicit Forms(Qt::Alignment labelAlignment = Qt::AlignLeft,
-                   Qt::LayoutDirection direction = Qt::LeftToRight)
+    explicit Forms(Qt::Alignment labelAlignment = Qt::AlignLeft, Qt::LayoutDirection direction = Qt::LeftToRight)
     {
         window.setLayoutDirection(direction);
         auto *layout = new QVBoxLayout(&window);
@@ -79,10 +78,7 @@ struct Forms
         return width;
     }
 
-    QRect inWindow(const QWidget *widget) const
-    {
-        return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-    }
+    QRect inWindow(const QWidget *widget) const { return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()); }
 
     // The fields' leading edges all lie on one line, and every label column is `width` wide.
     bool columnsAre(int width) const
@@ -142,7 +138,7 @@ private:
 };
 }
 
-class tst_UxColumnResizer : public QObject
+class TestUxColumnResizer : public QObject
 {
     Q_OBJECT
 
@@ -163,18 +159,19 @@ private Q_SLOTS:
     void destroyedWidgetsAndLayoutsDropOut();
 };
 
-void tst_UxColumnResizer::init()
+void TestUxColumnResizer::init()
 {
     // The offscreen platform says so for every window shown.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
-void tst_UxColumnResizer::cleanup()
+void TestUxColumnResizer::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxColumnResizer::unusableArgumentsWarnAndChangeNothing_data()
+void TestUxColumnResizer::unusableArgumentsWarnAndChangeNothing_data()
 {
     QTest::addColumn<QString>("layoutKind");
     QTest::addColumn<int>("column");
@@ -182,12 +179,15 @@ void tst_UxColumnResizer::unusableArgumentsWarnAndChangeNothing_data()
     QTest::newRow("grid, negative column") << QStringLiteral("grid") << -1 << QStringLiteral("^column must be >= 0$");
     QTest::newRow("form, negative column") << QStringLiteral("form") << -1 << QStringLiteral("^column must be >= 0$");
     QTest::newRow("form, column beyond the spanning role")
-        << QStringLiteral("form") << 3 << QStringLiteral("^column should not be more than QFormLayout::SpanningRole for QFormLayout$");
-    QTest::newRow("box layout") << QStringLiteral("box") << 0 << QStringLiteral("^Don't know how to handle layout QHBoxLayout\\(0x[0-9a-f]+\\)$");
-    QTest::newRow("no layout") << QStringLiteral("none") << 0 << QStringLiteral("^Don't know how to handle layout QObject\\(0x0\\)$");
+        << QStringLiteral("form") << 3
+        << QStringLiteral("^column should not be more than QFormLayout::SpanningRole for QFormLayout$");
+    QTest::newRow("box layout") << QStringLiteral("box") << 0
+                                << QStringLiteral("^Don't know how to handle layout QHBoxLayout\\(0x[0-9a-f]+\\)$");
+    QTest::newRow("no layout") << QStringLiteral("none") << 0
+                               << QStringLiteral("^Don't know how to handle layout QObject\\(0x0\\)$");
 }
 
-void tst_UxColumnResizer::unusableArgumentsWarnAndChangeNothing()
+void TestUxColumnResizer::unusableArgumentsWarnAndChangeNothing()
 {
     QFETCH(QString, layoutKind);
     QFETCH(int, column);
@@ -225,7 +225,7 @@ void tst_UxColumnResizer::unusableArgumentsWarnAndChangeNothing()
     QCOMPARE(forms.labels.first()->geometry(), labelBefore);
 }
 
-void tst_UxColumnResizer::formLabelColumnsShareTheWidestLabelWidth_data()
+void TestUxColumnResizer::formLabelColumnsShareTheWidestLabelWidth_data()
 {
     QTest::addColumn<Qt::Alignment>("alignment");
     QTest::addColumn<Qt::LayoutDirection>("direction");
@@ -234,7 +234,7 @@ void tst_UxColumnResizer::formLabelColumnsShareTheWidestLabelWidth_data()
     QTest::newRow("right-aligned labels, right to left") << Qt::Alignment(Qt::AlignRight) << Qt::RightToLeft;
 }
 
-void tst_UxColumnResizer::formLabelColumnsShareTheWidestLabelWidth()
+void TestUxColumnResizer::formLabelColumnsShareTheWidestLabelWidth()
 {
     QFETCH(Qt::Alignment, alignment);
     QFETCH(Qt::LayoutDirection, direction);
@@ -265,14 +265,14 @@ void tst_UxColumnResizer::formLabelColumnsShareTheWidestLabelWidth()
     }
 }
 
-void tst_UxColumnResizer::labelTextChangeRecomputesTheColumn_data()
+void TestUxColumnResizer::labelTextChangeRecomputesTheColumn_data()
 {
     QTest::addColumn<Qt::Alignment>("alignment");
     QTest::newRow("left-aligned labels") << Qt::Alignment(Qt::AlignLeft);
     QTest::newRow("right-aligned labels") << Qt::Alignment(Qt::AlignRight);
 }
 
-void tst_UxColumnResizer::labelTextChangeRecomputesTheColumn()
+void TestUxColumnResizer::labelTextChangeRecomputesTheColumn()
 {
     QFETCH(Qt::Alignment, alignment);
     Forms forms(alignment);
@@ -297,7 +297,7 @@ void tst_UxColumnResizer::labelTextChangeRecomputesTheColumn()
     QTRY_VERIFY(forms.columnsAre(widest));
 }
 
-void tst_UxColumnResizer::manyChangesInOnePassRecomputeOnce()
+void TestUxColumnResizer::manyChangesInOnePassRecomputeOnce()
 {
     QWidget window;
     auto *grid = new QGridLayout(&window);
@@ -336,7 +336,7 @@ void tst_UxColumnResizer::manyChangesInOnePassRecomputeOnce()
     QCOMPARE(small->calls, 2);
 }
 
-void tst_UxColumnResizer::removingTheWidestWidgetNarrowsTheColumn()
+void TestUxColumnResizer::removingTheWidestWidgetNarrowsTheColumn()
 {
     Forms forms;
     QVERIFY(forms.show());
@@ -361,7 +361,7 @@ void tst_UxColumnResizer::removingTheWidestWidgetNarrowsTheColumn()
     QVERIFY(forms.columnsAre(next));
 }
 
-void tst_UxColumnResizer::gridColumnsGetTheCommonMinimumWidth()
+void TestUxColumnResizer::gridColumnsGetTheCommonMinimumWidth()
 {
     Forms forms;
     QVERIFY(forms.show());
@@ -382,7 +382,7 @@ void tst_UxColumnResizer::gridColumnsGetTheCommonMinimumWidth()
     QTRY_COMPARE(forms.labels.at(0)->width(), grown);
 }
 
-void tst_UxColumnResizer::destroyedWidgetsAndLayoutsDropOut_data()
+void TestUxColumnResizer::destroyedWidgetsAndLayoutsDropOut_data()
 {
     QTest::addColumn<QString>("victim");
     QTest::newRow("widest label") << QStringLiteral("label");
@@ -392,7 +392,7 @@ void tst_UxColumnResizer::destroyedWidgetsAndLayoutsDropOut_data()
     QTest::newRow("form layout after a row was taken out") << QStringLiteral("taken row");
 }
 
-void tst_UxColumnResizer::destroyedWidgetsAndLayoutsDropOut()
+void TestUxColumnResizer::destroyedWidgetsAndLayoutsDropOut()
 {
     QFETCH(QString, victim);
     Forms forms;
@@ -448,5 +448,5 @@ void tst_UxColumnResizer::destroyedWidgetsAndLayoutsDropOut()
     delete taken.fieldItem;
 }
 
-QTEST_MAIN(tst_UxColumnResizer)
+QTEST_MAIN(TestUxColumnResizer)
 #include "tst_uxcolumnresizer.moc"

@@ -67,8 +67,8 @@ public Q_SLOTS:
 // A box built by the engine and left unrun (DoNotExecute), owned by the test.
 struct Box
 {
-    explicit Box(const QString &text, const QStringList &list = {}, const QString &details = {},
-                 Options options = {}, QWidget *parent = nullptr,
+    explicit Box(const QString &text, const QStringList &list = {}, const QString &details = {}, Options options = {},
+                 QWidget *parent = nullptr,
                  QDialogButtonBox::StandardButtons standard = QDialogButtonBox::Yes | QDialogButtonBox::No)
         : dialog(new QDialog(parent))
         , buttons(new QDialogButtonBox(standard, dialog.get()))
@@ -78,7 +78,10 @@ struct Box
     }
 
     template<typename T>
-    T *find() const { return dialog->findChild<T *>(); }
+    T *find() const
+    {
+        return dialog->findChild<T *>();
+    }
     // The message label: the one label with text outside the details.
     QLabel *messageLabel() const
     {
@@ -152,7 +155,7 @@ int hookUncheckingTheBox(QDialog *dialog)
 }
 }
 
-class tst_UxMessageBox : public QObject
+class TestUxMessageBox : public QObject
 {
     Q_OBJECT
 
@@ -193,7 +196,7 @@ private:
     LinkReceiver m_links;
 };
 
-void tst_UxMessageBox::initTestCase()
+void TestUxMessageBox::initTestCase()
 {
     s_previousHandler = qInstallMessageHandler(quietHandler);
     QStandardPaths::setTestModeEnabled(true);
@@ -202,25 +205,25 @@ void tst_UxMessageBox::initTestCase()
     QDesktopServices::setUrlHandler(QStringLiteral("tandril-test"), &m_links, "open");
 }
 
-void tst_UxMessageBox::cleanupTestCase()
+void TestUxMessageBox::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("tandril-test"));
 }
 
-void tst_UxMessageBox::init()
+void TestUxMessageBox::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_links.opened.clear();
 }
 
-void tst_UxMessageBox::cleanup()
+void TestUxMessageBox::cleanup()
 {
     UxMessageBox_exec_hook = nullptr;
     setNotifyInterface(nullptr);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxMessageBox::withoutPluginTheFallbacksServe()
+void TestUxMessageBox::withoutPluginTheFallbacksServe()
 {
     QVERIFY(dynamic_cast<UxMessageBoxNotifyDummy *>(notifyInterface()));
     auto *storage = dynamic_cast<UxMessageBoxDontAskAgainQSettingsStorage *>(dontAskAgainInterface());
@@ -238,7 +241,7 @@ void tst_UxMessageBox::withoutPluginTheFallbacksServe()
     QVERIFY(dynamic_cast<UxMessageBoxNotifyDummy *>(notifyInterface()));
 }
 
-void tst_UxMessageBox::plainMessageGetsFixedSizeTenPixelsOverItsHint()
+void TestUxMessageBox::plainMessageGetsFixedSizeTenPixelsOverItsHint()
 {
     Box box(QStringLiteral("Delete the file?"));
     QCOMPARE(box.result, QDialogButtonBox::NoButton);
@@ -252,7 +255,7 @@ void tst_UxMessageBox::plainMessageGetsFixedSizeTenPixelsOverItsHint()
     QVERIFY(!box.find<QScrollArea>());
 }
 
-void tst_UxMessageBox::wideMessageIsWrappedAndStillFits()
+void TestUxMessageBox::wideMessageIsWrappedAndStillFits()
 {
     const QString text = wordsWiderThan(700);
     Box box(text);
@@ -265,7 +268,7 @@ void tst_UxMessageBox::wideMessageIsWrappedAndStillFits()
     QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint() + QSize(10, 10));
 }
 
-void tst_UxMessageBox::unbreakableMessageIsSqueezedIntoTheScreen()
+void TestUxMessageBox::unbreakableMessageIsSqueezedIntoTheScreen()
 {
     const QString text = tokenWiderThan(1100);
     Box box(text);
@@ -282,7 +285,7 @@ void tst_UxMessageBox::unbreakableMessageIsSqueezedIntoTheScreen()
     QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint());
 }
 
-void tst_UxMessageBox::tallMessageScrollsInAFramelessArea()
+void TestUxMessageBox::tallMessageScrollsInAFramelessArea()
 {
     const QString text = linesTallerThan(900);
     Box box(text);
@@ -298,7 +301,7 @@ void tst_UxMessageBox::tallMessageScrollsInAFramelessArea()
     QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint());
 }
 
-void tst_UxMessageBox::widthRuleUsesTheScreenOfTheDialog_data()
+void TestUxMessageBox::widthRuleUsesTheScreenOfTheDialog_data()
 {
     QTest::addColumn<bool>("onRightScreen");
     QTest::addColumn<bool>("wrapped");
@@ -306,7 +309,7 @@ void tst_UxMessageBox::widthRuleUsesTheScreenOfTheDialog_data()
     QTest::newRow("right, 1920 wide") << true << false;
 }
 
-void tst_UxMessageBox::widthRuleUsesTheScreenOfTheDialog()
+void TestUxMessageBox::widthRuleUsesTheScreenOfTheDialog()
 {
     QFETCH(bool, onRightScreen);
     QFETCH(bool, wrapped);
@@ -329,7 +332,7 @@ void tst_UxMessageBox::widthRuleUsesTheScreenOfTheDialog()
     }
 }
 
-void tst_UxMessageBox::itemListIsCappedAtTheScreenAndNotSelectable_data()
+void TestUxMessageBox::itemListIsCappedAtTheScreenAndNotSelectable_data()
 {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<bool>("capped");
@@ -338,7 +341,7 @@ void tst_UxMessageBox::itemListIsCappedAtTheScreenAndNotSelectable_data()
         << QStringList{QStringLiteral("a.txt"), tokenWiderThan(1500)} << true;
 }
 
-void tst_UxMessageBox::itemListIsCappedAtTheScreenAndNotSelectable()
+void TestUxMessageBox::itemListIsCappedAtTheScreenAndNotSelectable()
 {
     QFETCH(QStringList, items);
     QFETCH(bool, capped);
@@ -363,7 +366,7 @@ void tst_UxMessageBox::itemListIsCappedAtTheScreenAndNotSelectable()
     QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint());
 }
 
-void tst_UxMessageBox::detailsSwitchToBrowserAt512Characters_data()
+void TestUxMessageBox::detailsSwitchToBrowserAt512Characters_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("browser");
@@ -371,7 +374,7 @@ void tst_UxMessageBox::detailsSwitchToBrowserAt512Characters_data()
     QTest::newRow("512") << 512 << true;
 }
 
-void tst_UxMessageBox::detailsSwitchToBrowserAt512Characters()
+void TestUxMessageBox::detailsSwitchToBrowserAt512Characters()
 {
     QFETCH(int, length);
     QFETCH(bool, browser);
@@ -415,7 +418,7 @@ void tst_UxMessageBox::detailsSwitchToBrowserAt512Characters()
     QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint());
 }
 
-void tst_UxMessageBox::iconComesFromTheStyle_data()
+void TestUxMessageBox::iconComesFromTheStyle_data()
 {
     QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::addColumn<bool>("shown");
@@ -426,7 +429,7 @@ void tst_UxMessageBox::iconComesFromTheStyle_data()
     QTest::newRow("none") << QMessageBox::NoIcon << false;
 }
 
-void tst_UxMessageBox::iconComesFromTheStyle()
+void TestUxMessageBox::iconComesFromTheStyle()
 {
     QFETCH(QMessageBox::Icon, icon);
     QFETCH(bool, shown);
@@ -459,7 +462,7 @@ void tst_UxMessageBox::iconComesFromTheStyle()
     }
 }
 
-void tst_UxMessageBox::returnKeyAnswersTheDefaultButton_data()
+void TestUxMessageBox::returnKeyAnswersTheDefaultButton_data()
 {
     QTest::addColumn<QDialogButtonBox::StandardButtons>("standard");
     QTest::addColumn<bool>("dangerous");
@@ -473,7 +476,7 @@ void tst_UxMessageBox::returnKeyAnswersTheDefaultButton_data()
     QTest::newRow("dangerous without Cancel") << two << true << true << QDialogButtonBox::No;
 }
 
-void tst_UxMessageBox::returnKeyAnswersTheDefaultButton()
+void TestUxMessageBox::returnKeyAnswersTheDefaultButton()
 {
     QFETCH(QDialogButtonBox::StandardButtons, standard);
     QFETCH(bool, dangerous);
@@ -491,28 +494,31 @@ void tst_UxMessageBox::returnKeyAnswersTheDefaultButton()
             if (button->isDefault())
                 defaultButton = button;
         }
-        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        // Under load the window may be shown before it has the focus.
+        const bool focused = QTest::qWaitFor([modal] { return modal->focusWidget() != nullptr; });
+        QVERIFY2(focused, "the message box never took the focus");
+        QTest::keyClick(focused ? modal->focusWidget() : modal, Qt::Key_Return);
     });
-    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Warning, QStringLiteral("Overwrite?"), {},
-                                           {}, nullptr, dangerous ? Options(Dangerous) : Options());
+    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Warning, QStringLiteral("Overwrite?"), {}, {},
+                                           nullptr, dangerous ? Options(Dangerous) : Options());
     QVERIFY(ModalAnswer::wasAnswered());
     QCOMPARE(result, expected);
     QVERIFY(!defaultButton); // deleted with the dialog
 }
 
-void tst_UxMessageBox::escapeReturnsZeroAndDeletesTheDialog()
+void TestUxMessageBox::escapeReturnsZeroAndDeletesTheDialog()
 {
     QPointer<QDialog> dialog = new QDialog;
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
     ModalAnswer::pressKey(Qt::Key_Escape);
-    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Question, QStringLiteral("Go on?"), {}, {},
-                                           nullptr, {});
+    const auto result =
+        createUxMessageBox(dialog, buttons, QMessageBox::Question, QStringLiteral("Go on?"), {}, {}, nullptr, {});
     QVERIFY(ModalAnswer::wasAnswered());
     QCOMPARE(result, QDialogButtonBox::NoButton);
     QVERIFY(!dialog);
 }
 
-void tst_UxMessageBox::nonStandardButtonLeavesTheDialogOpen()
+void TestUxMessageBox::nonStandardButtonLeavesTheDialogOpen()
 {
     auto *dialog = new QDialog;
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
@@ -524,13 +530,13 @@ void tst_UxMessageBox::nonStandardButtonLeavesTheDialogOpen()
         openAfterCustom = modal->isVisible();
         buttons->button(QDialogButtonBox::Yes)->click();
     });
-    const auto result = createUxMessageBox(dialog, buttons, QMessageBox::Question, QStringLiteral("Go on?"), {}, {},
-                                           nullptr, {});
+    const auto result =
+        createUxMessageBox(dialog, buttons, QMessageBox::Question, QStringLiteral("Go on?"), {}, {}, nullptr, {});
     QVERIFY(openAfterCustom);
     QCOMPARE(result, QDialogButtonBox::Yes);
 }
 
-void tst_UxMessageBox::checkBoxStartsAsToldAndReportsBack()
+void TestUxMessageBox::checkBoxStartsAsToldAndReportsBack()
 {
     auto *dialog = new QDialog;
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
@@ -553,7 +559,7 @@ void tst_UxMessageBox::checkBoxStartsAsToldAndReportsBack()
     QVERIFY(!checked);
 }
 
-void tst_UxMessageBox::execHookReplacesRunningAndKeepsTheDialog()
+void TestUxMessageBox::execHookReplacesRunningAndKeepsTheDialog()
 {
     s_hookCalls = 0;
     UxMessageBox_exec_hook = hookUncheckingTheBox;
@@ -571,7 +577,7 @@ void tst_UxMessageBox::execHookReplacesRunningAndKeepsTheDialog()
     QVERIFY(checked);
 }
 
-void tst_UxMessageBox::doNotExecuteReturnsZeroAndLeavesTheDialogToTheCaller()
+void TestUxMessageBox::doNotExecuteReturnsZeroAndLeavesTheDialogToTheCaller()
 {
     QPointer<QDialog> dialog = new QDialog;
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
@@ -586,7 +592,7 @@ void tst_UxMessageBox::doNotExecuteReturnsZeroAndLeavesTheDialogToTheCaller()
     delete dialog;
 }
 
-void tst_UxMessageBox::notificationIsSentBeforeShowing_data()
+void TestUxMessageBox::notificationIsSentBeforeShowing_data()
 {
     QTest::addColumn<Options>("options");
     QTest::addColumn<QStringList>("items");
@@ -597,7 +603,7 @@ void tst_UxMessageBox::notificationIsSentBeforeShowing_data()
                                     << QStringLiteral("Disk full\na\nb");
 }
 
-void tst_UxMessageBox::notificationIsSentBeforeShowing()
+void TestUxMessageBox::notificationIsSentBeforeShowing()
 {
     QFETCH(Options, options);
     QFETCH(QStringList, items);
@@ -622,7 +628,7 @@ void tst_UxMessageBox::notificationIsSentBeforeShowing()
     }
 }
 
-void tst_UxMessageBox::linksOpenOnlyWhenAllowed_data()
+void TestUxMessageBox::linksOpenOnlyWhenAllowed_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("allowed");
@@ -632,7 +638,7 @@ void tst_UxMessageBox::linksOpenOnlyWhenAllowed_data()
     }
 }
 
-void tst_UxMessageBox::linksOpenOnlyWhenAllowed()
+void TestUxMessageBox::linksOpenOnlyWhenAllowed()
 {
     QFETCH(QString, where);
     QFETCH(bool, allowed);
@@ -672,20 +678,21 @@ void tst_UxMessageBox::linksOpenOnlyWhenAllowed()
         QVERIFY(browser->toPlainText().startsWith(QStringLiteral("open the log filler")));
 }
 
-void tst_UxMessageBox::nullDialogIsRefused()
+void TestUxMessageBox::nullDialogIsRefused()
 {
     QCOMPARE(createUxMessageBox(nullptr, nullptr, QMessageBox::Warning, QStringLiteral("x"), {}, {}, nullptr, {}),
              QDialogButtonBox::NoButton);
 }
 
-void tst_UxMessageBox::buttonBoxDeletedDuringTheFirstLookupIsLeftOut()
+void TestUxMessageBox::buttonBoxDeletedDuringTheFirstLookupIsLeftOut()
 {
     QVERIFY(!isNotifyInterfaceLoaded());
     auto *dialog = new QDialog;
     std::unique_ptr<QDialog> owner(dialog);
     QPointer<QDialogButtonBox> buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
     // Runs in the pass of the event loop that follows the lookup of the notify interface.
-    QMetaObject::invokeMethod(qApp, [box = buttons.data()] { delete box; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [box = buttons.data()] { delete box; }, Qt::QueuedConnection);
     const auto result = createUxMessageBox(dialog, buttons.data(), QMessageBox::Information, QStringLiteral("Done."),
                                            {}, {}, nullptr, Options(Dangerous) | DoNotExecute);
     QCOMPARE(result, QDialogButtonBox::NoButton);
@@ -695,5 +702,5 @@ void tst_UxMessageBox::buttonBoxDeletedDuringTheFirstLookupIsLeftOut()
     QCOMPARE(dialog->findChildren<QLabel *>().size(), 2);
 }
 
-QTEST_MAIN(tst_UxMessageBox)
+QTEST_MAIN(TestUxMessageBox)
 #include "tst_uxmessagebox.moc"

@@ -37,17 +37,17 @@ int hookKeepingTheDialog(QDialog *dialog)
 WId transientForOnTheServer(WId window)
 {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                          QStringLiteral("WM_TRANSIENT_FOR")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_TRANSIENT_FOR")});
     if (!xprop.waitForFinished(5000))
         return 0;
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)")).match(QString::fromLatin1(xprop.readAllStandardOutput()));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)"))
+                                              .match(QString::fromLatin1(xprop.readAllStandardOutput()));
     return match.hasMatch() ? match.captured(1).toULongLong(nullptr, 16) : 0;
 }
 }
 
-class tst_UxMessageBoxForeignWindow : public QObject
+class TestUxMessageBoxForeignWindow : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private:
     WId m_foreignId = 0;
 };
 
-void tst_UxMessageBoxForeignWindow::initTestCase()
+void TestUxMessageBoxForeignWindow::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     m_foreign.start(QStringLiteral(TANDRIL_FOREIGN_WINDOW), QStringList());
@@ -78,40 +78,45 @@ void tst_UxMessageBoxForeignWindow::initTestCase()
     QVERIFY(!QWidget::find(m_foreignId));
 }
 
-void tst_UxMessageBoxForeignWindow::cleanupTestCase()
+void TestUxMessageBoxForeignWindow::cleanupTestCase()
 {
     m_foreign.terminate();
     QVERIFY(m_foreign.waitForFinished(5000));
 }
 
-void tst_UxMessageBoxForeignWindow::init()
+void TestUxMessageBoxForeignWindow::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
-void tst_UxMessageBoxForeignWindow::cleanup()
+void TestUxMessageBoxForeignWindow::cleanup()
 {
     UxMessageBox_exec_hook = nullptr;
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxMessageBoxForeignWindow::boxIsTransientForTheForeignWindow_data()
+void TestUxMessageBoxForeignWindow::boxIsTransientForTheForeignWindow_data()
 {
     QTest::addColumn<WIdCall>("call");
     const QString text = QStringLiteral("Overwrite the file?");
     const UxGuiItem yes(QStringLiteral("&Overwrite")), no(QStringLiteral("&Keep"));
     QTest::newRow("questionTwoActionsWId") << WIdCall([=](WId id) { questionTwoActionsWId(id, text, {}, yes, no); });
-    QTest::newRow("warningTwoActionsCancelWId") << WIdCall([=](WId id) { warningTwoActionsCancelWId(id, text, {}, yes, no); });
+    QTest::newRow("warningTwoActionsCancelWId")
+        << WIdCall([=](WId id) { warningTwoActionsCancelWId(id, text, {}, yes, no); });
     QTest::newRow("warningTwoActionsCancelListWId")
         << WIdCall([=](WId id) { warningTwoActionsCancelListWId(id, text, {QStringLiteral("a")}, {}, yes, no); });
-    QTest::newRow("warningContinueCancelListWId") << WIdCall([=](WId id) { warningContinueCancelListWId(id, text, {QStringLiteral("a")}); });
+    QTest::newRow("warningContinueCancelListWId")
+        << WIdCall([=](WId id) { warningContinueCancelListWId(id, text, {QStringLiteral("a")}); });
     QTest::newRow("errorWId") << WIdCall([=](WId id) { errorWId(id, text); });
-    QTest::newRow("detailedErrorWId") << WIdCall([=](WId id) { detailedErrorWId(id, text, QStringLiteral("details")); });
-    QTest::newRow("informationListWId") << WIdCall([=](WId id) { informationListWId(id, text, {QStringLiteral("a")}); });
-    QTest::newRow("messageBoxWId") << WIdCall([=](WId id) { messageBoxWId(id, QuestionTwoActionsCancel, text, {}, yes, no); });
+    QTest::newRow("detailedErrorWId") << WIdCall(
+        [=](WId id) { detailedErrorWId(id, text, QStringLiteral("details")); });
+    QTest::newRow("informationListWId") << WIdCall(
+        [=](WId id) { informationListWId(id, text, {QStringLiteral("a")}); });
+    QTest::newRow("messageBoxWId") << WIdCall(
+        [=](WId id) { messageBoxWId(id, QuestionTwoActionsCancel, text, {}, yes, no); });
 }
 
-void tst_UxMessageBoxForeignWindow::boxIsTransientForTheForeignWindow()
+void TestUxMessageBoxForeignWindow::boxIsTransientForTheForeignWindow()
 {
     QFETCH(WIdCall, call);
     UxMessageBox_exec_hook = hookKeepingTheDialog;
@@ -126,21 +131,24 @@ void tst_UxMessageBoxForeignWindow::boxIsTransientForTheForeignWindow()
     QTRY_VERIFY(!s_transientParent);
 }
 
-void tst_UxMessageBoxForeignWindow::shownBoxIsTransientOnTheServer()
+void TestUxMessageBoxForeignWindow::shownBoxIsTransientOnTheServer()
 {
     WId transientFor = 0;
-    ModalAnswer::when([&](QWidget *dialog) {
-        QTRY_VERIFY((transientFor = transientForOnTheServer(dialog->winId())) != 0);
-        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::No)->click();
-    }, 10000);
-    const ButtonCode result = warningTwoActionsWId(m_foreignId, QStringLiteral("Overwrite?"), {},
-                                                   UxGuiItem(QStringLiteral("&Overwrite")), UxGuiItem(QStringLiteral("&Keep")));
+    ModalAnswer::when(
+        [&](QWidget *dialog) {
+            QTRY_VERIFY((transientFor = transientForOnTheServer(dialog->winId())) != 0);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::No)->click();
+        },
+        10000);
+    const ButtonCode result =
+        warningTwoActionsWId(m_foreignId, QStringLiteral("Overwrite?"), {}, UxGuiItem(QStringLiteral("&Overwrite")),
+                             UxGuiItem(QStringLiteral("&Keep")));
     QVERIFY(ModalAnswer::wasAnswered());
     QCOMPARE(result, SecondAction);
     QCOMPARE(transientFor, m_foreignId);
 }
 
-void tst_UxMessageBoxForeignWindow::messageDialogIsTransientForTheForeignWindow()
+void TestUxMessageBoxForeignWindow::messageDialogIsTransientForTheForeignWindow()
 {
     QPointer<QWindow> foreign;
     {
@@ -157,5 +165,5 @@ void tst_UxMessageBoxForeignWindow::messageDialogIsTransientForTheForeignWindow(
     QTRY_VERIFY(!foreign);
 }
 
-QTEST_MAIN(tst_UxMessageBoxForeignWindow)
+QTEST_MAIN(TestUxMessageBoxForeignWindow)
 #include "tst_uxmessageboxforeignwindow.moc"

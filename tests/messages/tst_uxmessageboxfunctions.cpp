@@ -63,9 +63,10 @@ int recordingHook(QDialog *dialog)
     seen.objectName = dialog->objectName();
     seen.title = dialog->windowTitle();
     auto *box = dialog->findChild<QDialogButtonBox *>();
-    const QList<QPair<QDialogButtonBox::StandardButton, const char *>> order = {
-        {QDialogButtonBox::Yes, "Yes"}, {QDialogButtonBox::No, "No"}, {QDialogButtonBox::Cancel, "Cancel"},
-        {QDialogButtonBox::Ok, "Ok"}};
+    const QList<QPair<QDialogButtonBox::StandardButton, const char *>> order = {{QDialogButtonBox::Yes, "Yes"},
+                                                                                {QDialogButtonBox::No, "No"},
+                                                                                {QDialogButtonBox::Cancel, "Cancel"},
+                                                                                {QDialogButtonBox::Ok, "Ok"}};
     for (const auto &entry : order) {
         if (QPushButton *button = box->button(entry.first)) {
             seen.buttons.append(QString::fromLatin1(entry.second) + u'=' + describe(button));
@@ -136,7 +137,7 @@ enum class Answer { Yes, No, Cancel, Ok, Escape };
 }
 Q_DECLARE_METATYPE(Answer)
 
-class tst_UxMessageBoxFunctions : public QObject
+class TestUxMessageBoxFunctions : public QObject
 {
     Q_OBJECT
 
@@ -171,13 +172,13 @@ private:
     RecordingNotify m_notify;
 };
 
-void tst_UxMessageBoxFunctions::initTestCase()
+void TestUxMessageBoxFunctions::initTestCase()
 {
     TestIconTheme::install();
     setNotifyInterface(&m_notify);
 }
 
-void tst_UxMessageBoxFunctions::init()
+void TestUxMessageBoxFunctions::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_dir = std::make_unique<QTemporaryDir>();
@@ -188,7 +189,7 @@ void tst_UxMessageBoxFunctions::init()
     m_notify.types.clear();
 }
 
-void tst_UxMessageBoxFunctions::cleanup()
+void TestUxMessageBoxFunctions::cleanup()
 {
     UxMessageBox_exec_hook = nullptr;
     setDontShowAgainInterface(nullptr);
@@ -196,7 +197,7 @@ void tst_UxMessageBoxFunctions::cleanup()
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxMessageBoxFunctions::eachKindLooksAsItShould_data()
+void TestUxMessageBoxFunctions::eachKindLooksAsItShould_data()
 {
     QTest::addColumn<BoxCall>("call");
     QTest::addColumn<QString>("objectName");
@@ -235,85 +236,430 @@ void tst_UxMessageBoxFunctions::eachKindLooksAsItShould_data()
         QMessageBox::Icon type;
     };
     const QList<Row> rows = {
-        {"questionTwoActions", [=](QWidget *p) { return questionTwoActions(p, text, {}, deleteItem(), keepItem(), name); },
-         QStringLiteral("questionTwoActions"), q, {yes, no}, ask, -1, false, QMessageBox::Question},
-        {"questionTwoActionsList", [=](QWidget *p) { return questionTwoActionsList(p, text, files, {}, deleteItem(), keepItem(), name); },
-         QStringLiteral("questionTwoActions"), q, {yes, no}, ask, 2, false, QMessageBox::Question},
-        {"questionTwoActionsCancel", [=](QWidget *p) { return questionTwoActionsCancel(p, text, {}, deleteItem(), keepItem(), UxStandardGuiItem::cancel(), name); },
-         QStringLiteral("QuestionTwoActionsCancel"), q, {yes, no, cancel}, ask, -1, false, QMessageBox::Question},
-        {"warningTwoActions", [=](QWidget *p) { return warningTwoActions(p, text, {}, deleteItem(), keepItem(), name); },
-         QStringLiteral("warningTwoActionsList"), w, {yes, no}, ask, -1, false, QMessageBox::Warning},
-        {"warningTwoActionsList", [=](QWidget *p) { return warningTwoActionsList(p, text, files, {}, deleteItem(), keepItem(), name); },
-         QStringLiteral("warningTwoActionsList"), w, {yes, no}, ask, 2, false, QMessageBox::Warning},
-        {"warningContinueCancel", [=](QWidget *p) { return warningContinueCancel(p, text, {}, UxStandardGuiItem::cont(), UxStandardGuiItem::cancel(), name); },
-         QStringLiteral("warningYesNo"), w, {continueYes, cancelNo}, ask, -1, false, QMessageBox::Warning},
-        {"warningContinueCancelList", [=](QWidget *p) { return warningContinueCancelList(p, text, files, {}, UxStandardGuiItem::cont(), UxStandardGuiItem::cancel(), name); },
-         QStringLiteral("warningYesNo"), w, {continueYes, cancelNo}, ask, 2, false, QMessageBox::Warning},
-        {"warningContinueCancelDetailed", [=](QWidget *p) { return warningContinueCancelDetailed(p, text, {}, UxStandardGuiItem::cont(), UxStandardGuiItem::cancel(), name, Notify, details); },
-         QStringLiteral("warningYesNo"), w, {continueYes, cancelNo}, ask, -1, true, QMessageBox::Warning},
-        {"warningTwoActionsCancel", [=](QWidget *p) { return warningTwoActionsCancel(p, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("warningTwoActionsCancel"), w, {yes, no, abort}, ask, -1, false, QMessageBox::Warning},
-        {"warningTwoActionsCancelList", [=](QWidget *p) { return warningTwoActionsCancelList(p, text, files, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("warningTwoActionsCancel"), w, {yes, no, abort}, ask, 2, false, QMessageBox::Warning},
-        {"error", [=](QWidget *p) { error(p, text); return 0; },
-         QStringLiteral("error"), e, {standardOk}, QString(), -1, false, QMessageBox::Critical},
-        {"error with item", [=](QWidget *p) { error(p, text, {}, UxGuiItem(QStringLiteral("&Fine"))); return 0; },
-         QStringLiteral("error"), e, {QStringLiteral("Ok=&Fine|")}, QString(), -1, false, QMessageBox::Critical},
-        {"errorList", [=](QWidget *p) { errorList(p, text, files); return 0; },
-         QStringLiteral("error"), e, {toolkitOk}, QString(), 2, false, QMessageBox::Critical},
-        {"detailedError", [=](QWidget *p) { detailedError(p, text, details); return 0; },
-         QStringLiteral("error"), e, {standardOk}, QString(), -1, true, QMessageBox::Critical},
-        {"detailedError with item", [=](QWidget *p) { detailedError(p, text, details, {}, UxGuiItem(QStringLiteral("&Fine"))); return 0; },
-         QStringLiteral("error"), e, {QStringLiteral("Ok=&Fine|")}, QString(), -1, true, QMessageBox::Critical},
-        {"information", [=](QWidget *p) { information(p, text, {}, name); return 0; },
-         QStringLiteral("information"), i, {toolkitOk}, dontShow, -1, false, QMessageBox::Information},
-        {"informationList", [=](QWidget *p) { informationList(p, text, files, {}, name); return 0; },
-         QStringLiteral("information"), i, {toolkitOk}, dontShow, 2, false, QMessageBox::Information},
-        {"messageBox QuestionTwoActions", [=](QWidget *p) { return messageBox(p, QuestionTwoActions, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("questionTwoActions"), q, {yes, no}, ask, -1, false, QMessageBox::Question},
-        {"messageBox WarningTwoActions", [=](QWidget *p) { return messageBox(p, WarningTwoActions, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("warningTwoActionsList"), w, {yes, no}, ask, -1, false, QMessageBox::Warning},
-        {"messageBox WarningTwoActionsCancel", [=](QWidget *p) { return messageBox(p, WarningTwoActionsCancel, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("warningTwoActionsCancel"), w, {yes, no, abort}, ask, -1, false, QMessageBox::Warning},
-        {"messageBox QuestionTwoActionsCancel", [=](QWidget *p) { return messageBox(p, QuestionTwoActionsCancel, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("QuestionTwoActionsCancel"), q, {yes, no, abort}, ask, -1, false, QMessageBox::Question},
-        {"messageBox Information", [=](QWidget *p) { return messageBox(p, Information, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("information"), i, {toolkitOk}, dontShow, -1, false, QMessageBox::Information},
-        {"messageBox Error", [=](QWidget *p) { return messageBox(p, Error, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("error"), e, {toolkitOk}, QString(), -1, false, QMessageBox::Critical},
+        {"questionTwoActions",
+         [=](QWidget *p) { return questionTwoActions(p, text, {}, deleteItem(), keepItem(), name); },
+         QStringLiteral("questionTwoActions"),
+         q,
+         {yes, no},
+         ask,
+         -1,
+         false,
+         QMessageBox::Question},
+        {"questionTwoActionsList",
+         [=](QWidget *p) { return questionTwoActionsList(p, text, files, {}, deleteItem(), keepItem(), name); },
+         QStringLiteral("questionTwoActions"),
+         q,
+         {yes, no},
+         ask,
+         2,
+         false,
+         QMessageBox::Question},
+        {"questionTwoActionsCancel",
+         [=](QWidget *p) {
+             return questionTwoActionsCancel(p, text, {}, deleteItem(), keepItem(), UxStandardGuiItem::cancel(), name);
+         },
+         QStringLiteral("QuestionTwoActionsCancel"),
+         q,
+         {yes, no, cancel},
+         ask,
+         -1,
+         false,
+         QMessageBox::Question},
+        {"warningTwoActions",
+         [=](QWidget *p) { return warningTwoActions(p, text, {}, deleteItem(), keepItem(), name); },
+         QStringLiteral("warningTwoActionsList"),
+         w,
+         {yes, no},
+         ask,
+         -1,
+         false,
+         QMessageBox::Warning},
+        {"warningTwoActionsList",
+         [=](QWidget *p) { return warningTwoActionsList(p, text, files, {}, deleteItem(), keepItem(), name); },
+         QStringLiteral("warningTwoActionsList"),
+         w,
+         {yes, no},
+         ask,
+         2,
+         false,
+         QMessageBox::Warning},
+        {"warningContinueCancel",
+         [=](QWidget *p) {
+             return warningContinueCancel(p, text, {}, UxStandardGuiItem::cont(), UxStandardGuiItem::cancel(), name);
+         },
+         QStringLiteral("warningYesNo"),
+         w,
+         {continueYes, cancelNo},
+         ask,
+         -1,
+         false,
+         QMessageBox::Warning},
+        {"warningContinueCancelList",
+         [=](QWidget *p) {
+             return warningContinueCancelList(p, text, files, {}, UxStandardGuiItem::cont(),
+                                              UxStandardGuiItem::cancel(), name);
+         },
+         QStringLiteral("warningYesNo"),
+         w,
+         {continueYes, cancelNo},
+         ask,
+         2,
+         false,
+         QMessageBox::Warning},
+        {"warningContinueCancelDetailed",
+         [=](QWidget *p) {
+             return warningContinueCancelDetailed(p, text, {}, UxStandardGuiItem::cont(), UxStandardGuiItem::cancel(),
+                                                  name, Notify, details);
+         },
+         QStringLiteral("warningYesNo"),
+         w,
+         {continueYes, cancelNo},
+         ask,
+         -1,
+         true,
+         QMessageBox::Warning},
+        {"warningTwoActionsCancel",
+         [=](QWidget *p) { return warningTwoActionsCancel(p, text, {}, deleteItem(), keepItem(), abortItem(), name); },
+         QStringLiteral("warningTwoActionsCancel"),
+         w,
+         {yes, no, abort},
+         ask,
+         -1,
+         false,
+         QMessageBox::Warning},
+        {"warningTwoActionsCancelList",
+         [=](QWidget *p) {
+             return warningTwoActionsCancelList(p, text, files, {}, deleteItem(), keepItem(), abortItem(), name);
+         },
+         QStringLiteral("warningTwoActionsCancel"),
+         w,
+         {yes, no, abort},
+         ask,
+         2,
+         false,
+         QMessageBox::Warning},
+        {"error",
+         [=](QWidget *p) {
+             error(p, text);
+             return 0;
+         },
+         QStringLiteral("error"),
+         e,
+         {standardOk},
+         QString(),
+         -1,
+         false,
+         QMessageBox::Critical},
+        {"error with item",
+         [=](QWidget *p) {
+             error(p, text, {}, UxGuiItem(QStringLiteral("&Fine")));
+             return 0;
+         },
+         QStringLiteral("error"),
+         e,
+         {QStringLiteral("Ok=&Fine|")},
+         QString(),
+         -1,
+         false,
+         QMessageBox::Critical},
+        {"errorList",
+         [=](QWidget *p) {
+             errorList(p, text, files);
+             return 0;
+         },
+         QStringLiteral("error"),
+         e,
+         {toolkitOk},
+         QString(),
+         2,
+         false,
+         QMessageBox::Critical},
+        {"detailedError",
+         [=](QWidget *p) {
+             detailedError(p, text, details);
+             return 0;
+         },
+         QStringLiteral("error"),
+         e,
+         {standardOk},
+         QString(),
+         -1,
+         true,
+         QMessageBox::Critical},
+        {"detailedError with item",
+         [=](QWidget *p) {
+             detailedError(p, text, details, {}, UxGuiItem(QStringLiteral("&Fine")));
+             return 0;
+         },
+         QStringLiteral("error"),
+         e,
+         {QStringLiteral("Ok=&Fine|")},
+         QString(),
+         -1,
+         true,
+         QMessageBox::Critical},
+        {"information",
+         [=](QWidget *p) {
+             information(p, text, {}, name);
+             return 0;
+         },
+         QStringLiteral("information"),
+         i,
+         {toolkitOk},
+         dontShow,
+         -1,
+         false,
+         QMessageBox::Information},
+        {"informationList",
+         [=](QWidget *p) {
+             informationList(p, text, files, {}, name);
+             return 0;
+         },
+         QStringLiteral("information"),
+         i,
+         {toolkitOk},
+         dontShow,
+         2,
+         false,
+         QMessageBox::Information},
+        {"messageBox QuestionTwoActions",
+         [=](QWidget *p) {
+             return messageBox(p, QuestionTwoActions, text, {}, deleteItem(), keepItem(), abortItem(), name);
+         },
+         QStringLiteral("questionTwoActions"),
+         q,
+         {yes, no},
+         ask,
+         -1,
+         false,
+         QMessageBox::Question},
+        {"messageBox WarningTwoActions",
+         [=](QWidget *p) {
+             return messageBox(p, WarningTwoActions, text, {}, deleteItem(), keepItem(), abortItem(), name);
+         },
+         QStringLiteral("warningTwoActionsList"),
+         w,
+         {yes, no},
+         ask,
+         -1,
+         false,
+         QMessageBox::Warning},
+        {"messageBox WarningTwoActionsCancel",
+         [=](QWidget *p) {
+             return messageBox(p, WarningTwoActionsCancel, text, {}, deleteItem(), keepItem(), abortItem(), name);
+         },
+         QStringLiteral("warningTwoActionsCancel"),
+         w,
+         {yes, no, abort},
+         ask,
+         -1,
+         false,
+         QMessageBox::Warning},
+        {"messageBox QuestionTwoActionsCancel",
+         [=](QWidget *p) {
+             return messageBox(p, QuestionTwoActionsCancel, text, {}, deleteItem(), keepItem(), abortItem(), name);
+         },
+         QStringLiteral("QuestionTwoActionsCancel"),
+         q,
+         {yes, no, abort},
+         ask,
+         -1,
+         false,
+         QMessageBox::Question},
+        {"messageBox Information",
+         [=](QWidget *p) { return messageBox(p, Information, text, {}, deleteItem(), keepItem(), abortItem(), name); },
+         QStringLiteral("information"),
+         i,
+         {toolkitOk},
+         dontShow,
+         -1,
+         false,
+         QMessageBox::Information},
+        {"messageBox Error",
+         [=](QWidget *p) { return messageBox(p, Error, text, {}, deleteItem(), keepItem(), abortItem(), name); },
+         QStringLiteral("error"),
+         e,
+         {toolkitOk},
+         QString(),
+         -1,
+         false,
+         QMessageBox::Critical},
         // The window-id twins, with no window.
-        {"questionTwoActionsWId", [=](QWidget *) { return questionTwoActionsWId(0, text, {}, deleteItem(), keepItem(), name); },
-         QStringLiteral("questionTwoActions"), q, {yes, no}, ask, -1, false, QMessageBox::Question},
-        {"questionTwoActionsListWId", [=](QWidget *) { return questionTwoActionsListWId(0, text, files, {}, deleteItem(), keepItem(), name); },
-         QStringLiteral("questionTwoActions"), q, {yes, no}, ask, 2, false, QMessageBox::Question},
-        {"questionTwoActionsCancelWId", [=](QWidget *) { return questionTwoActionsCancelWId(0, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("QuestionTwoActionsCancel"), q, {yes, no, abort}, ask, -1, false, QMessageBox::Question},
-        {"warningTwoActionsWId", [=](QWidget *) { return warningTwoActionsWId(0, text, {}, deleteItem(), keepItem(), name); },
-         QStringLiteral("warningTwoActionsList"), w, {yes, no}, ask, -1, false, QMessageBox::Warning},
-        {"warningTwoActionsListWId", [=](QWidget *) { return warningTwoActionsListWId(0, text, files, {}, deleteItem(), keepItem(), name); },
-         QStringLiteral("warningTwoActionsList"), w, {yes, no}, ask, 2, false, QMessageBox::Warning},
-        {"warningContinueCancelWId", [=](QWidget *) { return warningContinueCancelWId(0, text, {}, UxStandardGuiItem::cont(), UxStandardGuiItem::cancel(), name); },
-         QStringLiteral("warningYesNo"), w, {continueYes, cancelNo}, ask, -1, false, QMessageBox::Warning},
-        {"warningContinueCancelListWId", [=](QWidget *) { return warningContinueCancelListWId(0, text, files, {}, UxStandardGuiItem::cont(), UxStandardGuiItem::cancel(), name); },
-         QStringLiteral("warningYesNo"), w, {continueYes, cancelNo}, ask, 2, false, QMessageBox::Warning},
-        {"warningTwoActionsCancelWId", [=](QWidget *) { return warningTwoActionsCancelWId(0, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("warningTwoActionsCancel"), w, {yes, no, abort}, ask, -1, false, QMessageBox::Warning},
-        {"warningTwoActionsCancelListWId", [=](QWidget *) { return warningTwoActionsCancelListWId(0, text, files, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("warningTwoActionsCancel"), w, {yes, no, abort}, ask, 2, false, QMessageBox::Warning},
-        {"errorWId", [=](QWidget *) { errorWId(0, text); return 0; },
-         QStringLiteral("error"), e, {toolkitOk}, QString(), -1, false, QMessageBox::Critical},
-        {"errorListWId", [=](QWidget *) { errorListWId(0, text, files); return 0; },
-         QStringLiteral("error"), e, {toolkitOk}, QString(), 2, false, QMessageBox::Critical},
-        {"detailedErrorWId", [=](QWidget *) { detailedErrorWId(0, text, details); return 0; },
-         QStringLiteral("error"), e, {standardOk}, QString(), -1, true, QMessageBox::Critical},
-        {"detailedErrorWId with item", [=](QWidget *) { detailedErrorWId(0, text, details, {}, UxGuiItem(QStringLiteral("&Fine"))); return 0; },
-         QStringLiteral("error"), e, {QStringLiteral("Ok=&Fine|")}, QString(), -1, true, QMessageBox::Critical},
-        {"informationWId", [=](QWidget *) { informationWId(0, text, {}, name); return 0; },
-         QStringLiteral("information"), i, {toolkitOk}, dontShow, -1, false, QMessageBox::Information},
-        {"informationListWId", [=](QWidget *) { informationListWId(0, text, files, {}, name); return 0; },
-         QStringLiteral("information"), i, {toolkitOk}, dontShow, 2, false, QMessageBox::Information},
-        {"messageBoxWId WarningTwoActionsCancel", [=](QWidget *) { return messageBoxWId(0, WarningTwoActionsCancel, text, {}, deleteItem(), keepItem(), abortItem(), name); },
-         QStringLiteral("warningTwoActionsCancel"), w, {yes, no, abort}, ask, -1, false, QMessageBox::Warning},
+        {"questionTwoActionsWId",
+         [=](QWidget *) { return questionTwoActionsWId(0, text, {}, deleteItem(), keepItem(), name); },
+         QStringLiteral("questionTwoActions"),
+         q,
+         {yes, no},
+         ask,
+         -1,
+         false,
+         QMessageBox::Question},
+        {"questionTwoActionsListWId",
+         [=](QWidget *) { return questionTwoActionsListWId(0, text, files, {}, deleteItem(), keepItem(), name); },
+         QStringLiteral("questionTwoActions"),
+         q,
+         {yes, no},
+         ask,
+         2,
+         false,
+         QMessageBox::Question},
+        {"questionTwoActionsCancelWId",
+         [=](QWidget *) {
+             return questionTwoActionsCancelWId(0, text, {}, deleteItem(), keepItem(), abortItem(), name);
+         },
+         QStringLiteral("QuestionTwoActionsCancel"),
+         q,
+         {yes, no, abort},
+         ask,
+         -1,
+         false,
+         QMessageBox::Question},
+        {"warningTwoActionsWId",
+         [=](QWidget *) { return warningTwoActionsWId(0, text, {}, deleteItem(), keepItem(), name); },
+         QStringLiteral("warningTwoActionsList"),
+         w,
+         {yes, no},
+         ask,
+         -1,
+         false,
+         QMessageBox::Warning},
+        {"warningTwoActionsListWId",
+         [=](QWidget *) { return warningTwoActionsListWId(0, text, files, {}, deleteItem(), keepItem(), name); },
+         QStringLiteral("warningTwoActionsList"),
+         w,
+         {yes, no},
+         ask,
+         2,
+         false,
+         QMessageBox::Warning},
+        {"warningContinueCancelWId",
+         [=](QWidget *) {
+             return warningContinueCancelWId(0, text, {}, UxStandardGuiItem::cont(), UxStandardGuiItem::cancel(), name);
+         },
+         QStringLiteral("warningYesNo"),
+         w,
+         {continueYes, cancelNo},
+         ask,
+         -1,
+         false,
+         QMessageBox::Warning},
+        {"warningContinueCancelListWId",
+         [=](QWidget *) {
+             return warningContinueCancelListWId(0, text, files, {}, UxStandardGuiItem::cont(),
+                                                 UxStandardGuiItem::cancel(), name);
+         },
+         QStringLiteral("warningYesNo"),
+         w,
+         {continueYes, cancelNo},
+         ask,
+         2,
+         false,
+         QMessageBox::Warning},
+        {"warningTwoActionsCancelWId",
+         [=](QWidget *) {
+             return warningTwoActionsCancelWId(0, text, {}, deleteItem(), keepItem(), abortItem(), name);
+         },
+         QStringLiteral("warningTwoActionsCancel"),
+         w,
+         {yes, no, abort},
+         ask,
+         -1,
+         false,
+         QMessageBox::Warning},
+        {"warningTwoActionsCancelListWId",
+         [=](QWidget *) {
+             return warningTwoActionsCancelListWId(0, text, files, {}, deleteItem(), keepItem(), abortItem(), name);
+         },
+         QStringLiteral("warningTwoActionsCancel"),
+         w,
+         {yes, no, abort},
+         ask,
+         2,
+         false,
+         QMessageBox::Warning},
+        {"errorWId",
+         [=](QWidget *) {
+             errorWId(0, text);
+             return 0;
+         },
+         QStringLiteral("error"),
+         e,
+         {toolkitOk},
+         QString(),
+         -1,
+         false,
+         QMessageBox::Critical},
+        {"errorListWId",
+         [=](QWidget *) {
+             errorListWId(0, text, files);
+             return 0;
+         },
+         QStringLiteral("error"),
+         e,
+         {toolkitOk},
+         QString(),
+         2,
+         false,
+         QMessageBox::Critical},
+        {"detailedErrorWId",
+         [=](QWidget *) {
+             detailedErrorWId(0, text, details);
+             return 0;
+         },
+         QStringLiteral("error"),
+         e,
+         {standardOk},
+         QString(),
+         -1,
+         true,
+         QMessageBox::Critical},
+        {"detailedErrorWId with item",
+         [=](QWidget *) {
+             detailedErrorWId(0, text, details, {}, UxGuiItem(QStringLiteral("&Fine")));
+             return 0;
+         },
+         QStringLiteral("error"),
+         e,
+         {QStringLiteral("Ok=&Fine|")},
+         QString(),
+         -1,
+         true,
+         QMessageBox::Critical},
+        {"informationWId",
+         [=](QWidget *) {
+             informationWId(0, text, {}, name);
+             return 0;
+         },
+         QStringLiteral("information"),
+         i,
+         {toolkitOk},
+         dontShow,
+         -1,
+         false,
+         QMessageBox::Information},
+        {"informationListWId",
+         [=](QWidget *) {
+             informationListWId(0, text, files, {}, name);
+             return 0;
+         },
+         QStringLiteral("information"),
+         i,
+         {toolkitOk},
+         dontShow,
+         2,
+         false,
+         QMessageBox::Information},
+        {"messageBoxWId WarningTwoActionsCancel",
+         [=](QWidget *) {
+             return messageBoxWId(0, WarningTwoActionsCancel, text, {}, deleteItem(), keepItem(), abortItem(), name);
+         },
+         QStringLiteral("warningTwoActionsCancel"),
+         w,
+         {yes, no, abort},
+         ask,
+         -1,
+         false,
+         QMessageBox::Warning},
     };
     for (const Row &row : rows) {
         QTest::newRow(row.tag) << row.call << row.objectName << row.title << row.buttons << row.checkBox
@@ -321,7 +667,7 @@ void tst_UxMessageBoxFunctions::eachKindLooksAsItShould_data()
     }
 }
 
-void tst_UxMessageBoxFunctions::eachKindLooksAsItShould()
+void TestUxMessageBoxFunctions::eachKindLooksAsItShould()
 {
     QFETCH(BoxCall, call);
     QFETCH(QString, objectName);
@@ -348,14 +694,14 @@ void tst_UxMessageBoxFunctions::eachKindLooksAsItShould()
         QCOMPARE(s_seen.focusButton, QStringLiteral("Ok"));
 }
 
-void tst_UxMessageBoxFunctions::givenTitleReplacesTheDefault()
+void TestUxMessageBoxFunctions::givenTitleReplacesTheDefault()
 {
     UxMessageBox_exec_hook = recordingHook;
     warningContinueCancel(nullptr, QStringLiteral("Overwrite?"), QStringLiteral("Save As"));
     QCOMPARE(s_seen.title, QStringLiteral("Save As"));
 }
 
-void tst_UxMessageBoxFunctions::answersMapToButtonCodes_data()
+void TestUxMessageBoxFunctions::answersMapToButtonCodes_data()
 {
     QTest::addColumn<BoxCall>("call");
     QTest::addColumn<int>("answer");
@@ -390,7 +736,7 @@ void tst_UxMessageBoxFunctions::answersMapToButtonCodes_data()
     QTest::newRow("messageBox Error") << errorBox << int(QDialogButtonBox::Ok) << int(Ok);
 }
 
-void tst_UxMessageBoxFunctions::answersMapToButtonCodes()
+void TestUxMessageBoxFunctions::answersMapToButtonCodes()
 {
     QFETCH(BoxCall, call);
     QFETCH(int, answer);
@@ -401,7 +747,7 @@ void tst_UxMessageBoxFunctions::answersMapToButtonCodes()
     QCOMPARE(s_seen.calls, 1);
 }
 
-void tst_UxMessageBoxFunctions::unknownTypeShowsNothingAndAnswersCancel()
+void TestUxMessageBoxFunctions::unknownTypeShowsNothingAndAnswersCancel()
 {
     UxMessageBox_exec_hook = recordingHook;
     QWidget parent;
@@ -411,7 +757,7 @@ void tst_UxMessageBoxFunctions::unknownTypeShowsNothingAndAnswersCancel()
     QVERIFY(parent.findChildren<QDialog *>().isEmpty());
 }
 
-void tst_UxMessageBoxFunctions::continueTypeOfMessageBoxUsesOnlyTheFirstActionsText()
+void TestUxMessageBoxFunctions::continueTypeOfMessageBoxUsesOnlyTheFirstActionsText()
 {
     UxMessageBox_exec_hook = recordingHook;
     UxGuiItem first(QStringLiteral("&Overwrite"), QStringLiteral("go-next"), QStringLiteral("Replaces the file"));
@@ -420,7 +766,7 @@ void tst_UxMessageBoxFunctions::continueTypeOfMessageBoxUsesOnlyTheFirstActionsT
     QCOMPARE(s_seen.buttons, (QStringList{QStringLiteral("Yes=&Overwrite|"), QStringLiteral("No=&Abort|")}));
 }
 
-void tst_UxMessageBoxFunctions::windowModalOptionGivesWindowModality_data()
+void TestUxMessageBoxFunctions::windowModalOptionGivesWindowModality_data()
 {
     QTest::addColumn<Options>("options");
     QTest::addColumn<Qt::WindowModality>("modality");
@@ -428,7 +774,7 @@ void tst_UxMessageBoxFunctions::windowModalOptionGivesWindowModality_data()
     QTest::newRow("WindowModal") << Options(WindowModal) << Qt::WindowModal;
 }
 
-void tst_UxMessageBoxFunctions::windowModalOptionGivesWindowModality()
+void TestUxMessageBoxFunctions::windowModalOptionGivesWindowModality()
 {
     QFETCH(Options, options);
     QFETCH(Qt::WindowModality, modality);
@@ -439,7 +785,7 @@ void tst_UxMessageBoxFunctions::windowModalOptionGivesWindowModality()
     QVERIFY(s_seen.modal);
 }
 
-void tst_UxMessageBoxFunctions::windowIdFormsWithoutForeignWindows_data()
+void TestUxMessageBoxFunctions::windowIdFormsWithoutForeignWindows_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("own widget") << QStringLiteral("own");
@@ -447,7 +793,7 @@ void tst_UxMessageBoxFunctions::windowIdFormsWithoutForeignWindows_data()
     QTest::newRow("unknown id") << QStringLiteral("unknown");
 }
 
-void tst_UxMessageBoxFunctions::windowIdFormsWithoutForeignWindows()
+void TestUxMessageBoxFunctions::windowIdFormsWithoutForeignWindows()
 {
     QFETCH(QString, window);
     UxMessageBox_exec_hook = recordingHook;
@@ -467,7 +813,7 @@ void tst_UxMessageBoxFunctions::windowIdFormsWithoutForeignWindows()
     QVERIFY(!s_seen.transientParent || s_seen.transientParent == own.windowHandle());
 }
 
-void tst_UxMessageBoxFunctions::rememberedAnswerIsReturnedUnseen_data()
+void TestUxMessageBoxFunctions::rememberedAnswerIsReturnedUnseen_data()
 {
     QTest::addColumn<BoxCall>("call");
     QTest::addColumn<int>("stored");
@@ -497,7 +843,7 @@ void tst_UxMessageBoxFunctions::rememberedAnswerIsReturnedUnseen_data()
     QTest::newRow("information, 4") << informationBox << 4 << false << int(Ok);
 }
 
-void tst_UxMessageBoxFunctions::rememberedAnswerIsReturnedUnseen()
+void TestUxMessageBoxFunctions::rememberedAnswerIsReturnedUnseen()
 {
     QFETCH(BoxCall, call);
     QFETCH(int, stored);
@@ -520,7 +866,7 @@ void tst_UxMessageBoxFunctions::rememberedAnswerIsReturnedUnseen()
     QVERIFY(parent.findChildren<QDialog *>().isEmpty());
 }
 
-void tst_UxMessageBoxFunctions::tickedAnswerIsRemembered_data()
+void TestUxMessageBoxFunctions::tickedAnswerIsRemembered_data()
 {
     QTest::addColumn<BoxCall>("call");
     QTest::addColumn<bool>("tick");
@@ -533,25 +879,32 @@ void tst_UxMessageBoxFunctions::tickedAnswerIsRemembered_data()
     const BoxCall withCancel = [](QWidget *p) {
         return warningTwoActionsCancel(p, QStringLiteral("Save?"), {}, deleteItem(), keepItem(), abortItem(), name);
     };
-    const BoxCall continueBox = [](QWidget *p) { return warningContinueCancel(p, QStringLiteral("Go?"), {}, UxStandardGuiItem::cont(), UxStandardGuiItem::cancel(), name); };
+    const BoxCall continueBox = [](QWidget *p) {
+        return warningContinueCancel(p, QStringLiteral("Go?"), {}, UxStandardGuiItem::cont(),
+                                     UxStandardGuiItem::cancel(), name);
+    };
     const BoxCall informationBox = [](QWidget *p) {
         information(p, QStringLiteral("Saved."), {}, name);
         return int(Ok);
     };
     QTest::newRow("question, Yes ticked") << question << true << Answer::Yes << int(FirstAction) << int(FirstAction);
     QTest::newRow("question, No ticked") << question << true << Answer::No << int(SecondAction) << int(SecondAction);
-    QTest::newRow("question, Escape ticked") << question << true << Answer::Escape << int(SecondAction) << int(SecondAction);
+    QTest::newRow("question, Escape ticked")
+        << question << true << Answer::Escape << int(SecondAction) << int(SecondAction);
     QTest::newRow("question, Yes unticked") << question << false << Answer::Yes << int(FirstAction) << 0;
     QTest::newRow("with Cancel, Cancel ticked") << withCancel << true << Answer::Cancel << int(Cancel) << 0;
     QTest::newRow("with Cancel, Escape ticked") << withCancel << true << Answer::Escape << int(Cancel) << 0;
-    QTest::newRow("with Cancel, No ticked") << withCancel << true << Answer::No << int(SecondAction) << int(SecondAction);
-    QTest::newRow("continue, Continue ticked") << continueBox << true << Answer::Yes << int(Continue) << int(SecondAction);
+    QTest::newRow("with Cancel, No ticked")
+        << withCancel << true << Answer::No << int(SecondAction) << int(SecondAction);
+    QTest::newRow("continue, Continue ticked")
+        << continueBox << true << Answer::Yes << int(Continue) << int(SecondAction);
     QTest::newRow("continue, Cancel ticked") << continueBox << true << Answer::No << int(Cancel) << 0;
     QTest::newRow("information, ticked") << informationBox << true << Answer::Ok << int(Ok) << int(SecondAction);
-    QTest::newRow("information, Escape ticked") << informationBox << true << Answer::Escape << int(Ok) << int(SecondAction);
+    QTest::newRow("information, Escape ticked")
+        << informationBox << true << Answer::Escape << int(Ok) << int(SecondAction);
 }
 
-void tst_UxMessageBoxFunctions::tickedAnswerIsRemembered()
+void TestUxMessageBoxFunctions::tickedAnswerIsRemembered()
 {
     QFETCH(BoxCall, call);
     QFETCH(bool, tick);
@@ -566,11 +919,21 @@ void tst_UxMessageBoxFunctions::tickedAnswerIsRemembered()
         }
         auto *box = dialog->findChild<QDialogButtonBox *>();
         switch (answer) {
-        case Answer::Yes: box->button(QDialogButtonBox::Yes)->click(); break;
-        case Answer::No: box->button(QDialogButtonBox::No)->click(); break;
-        case Answer::Cancel: box->button(QDialogButtonBox::Cancel)->click(); break;
-        case Answer::Ok: box->button(QDialogButtonBox::Ok)->click(); break;
-        case Answer::Escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
+        case Answer::Yes:
+            box->button(QDialogButtonBox::Yes)->click();
+            break;
+        case Answer::No:
+            box->button(QDialogButtonBox::No)->click();
+            break;
+        case Answer::Cancel:
+            box->button(QDialogButtonBox::Cancel)->click();
+            break;
+        case Answer::Ok:
+            box->button(QDialogButtonBox::Ok)->click();
+            break;
+        case Answer::Escape:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
         }
     });
     QWidget parent;
@@ -590,7 +953,7 @@ void tst_UxMessageBoxFunctions::tickedAnswerIsRemembered()
     }
 }
 
-void tst_UxMessageBoxFunctions::emptyNameShowsNoCheckBoxAndAsksNobody()
+void TestUxMessageBoxFunctions::emptyNameShowsNoCheckBoxAndAsksNobody()
 {
     UxMessageBox_exec_hook = recordingHook;
     questionTwoActions(nullptr, QStringLiteral("Delete?"), {}, deleteItem(), keepItem());
@@ -612,7 +975,7 @@ void tst_UxMessageBoxFunctions::emptyNameShowsNoCheckBoxAndAsksNobody()
     QVERIFY(m_storage->shouldBeShownTwoActions(QString(), result));
 }
 
-void tst_UxMessageBoxFunctions::enablingMessagesForgetsAnswers()
+void TestUxMessageBoxFunctions::enablingMessagesForgetsAnswers()
 {
     saveDontShowAgainTwoActions(QStringLiteral("one"), FirstAction);
     saveDontShowAgainContinue(QStringLiteral("two"));
@@ -625,12 +988,13 @@ void tst_UxMessageBoxFunctions::enablingMessagesForgetsAnswers()
     QVERIFY(shouldBeShownTwoActions(QStringLiteral("one"), result));
 }
 
-void tst_UxMessageBoxFunctions::configIsPassedOnAndIgnoredByTheDefaultStore()
+void TestUxMessageBoxFunctions::configIsPassedOnAndIgnoredByTheDefaultStore()
 {
-    QTest::ignoreMessage(QtWarningMsg, "Using QSettings based UxMessageBoxDontAskAgainInterface. "
-                                       "UxMessageBox::setDontShowAgainConfig ignored");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Using QSettings based UxMessageBoxDontAskAgainInterface. "
+                         "UxMessageBox::setDontShowAgainConfig ignored");
     setDontShowAgainConfig(reinterpret_cast<UxConfig *>(0x1234));
 }
 
-QTEST_MAIN(tst_UxMessageBoxFunctions)
+QTEST_MAIN(TestUxMessageBoxFunctions)
 #include "tst_uxmessageboxfunctions.moc"

@@ -2,6 +2,7 @@
 // exec() and exits; the default store writes "<application name>.uxmessagebox" in the
 // configuration location at exit. The test reads that file and runs the helper again.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -32,27 +33,25 @@ ino_t inodeOf(const QString &path)
 const QByteArray foreignContent = "[General]\nLeftover=5\nForeign=written by someone else\n\n[Other]\nkey=value\n";
 }
 
-class tst_UxMessageBoxPersistence : public QObject
+class TestUxMessageBoxPersistence : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void init();
 
     void answerSurvivesTheProcess_data();
     void answerSurvivesTheProcess();
     void specialNamesSurviveTheRestart_data();
     void specialNamesSurviveTheRestart();
-    void badFileIsReplacedWithoutACrash_data();
-    void badFileIsReplacedWithoutACrash();
+    void badFileIsReplacedOrKeptWithoutACrash_data();
+    void badFileIsReplacedOrKeptWithoutACrash();
     void forgottenAnswerLeavesTheFile();
 
 private:
     Run run(const QStringList &arguments);
-    QString filePath() const
-    {
-        return m_config->filePath(QStringLiteral("uxmessagebox-persisthelper.uxmessagebox"));
-    }
+    QString filePath() const { return m_config->filePath(QStringLiteral("uxmessagebox-persisthelper.uxmessagebox")); }
     void seed(const QByteArray &content)
     {
         QFile file(filePath());
@@ -70,14 +69,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_config;
 };
 
-void tst_UxMessageBoxPersistence::init()
+void TestUxMessageBoxPersistence::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
 }
 
-Run tst_UxMessageBoxPersistence::run(const QStringList &arguments)
+Run TestUxMessageBoxPersistence::run(const QStringList &arguments)
 {
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -98,7 +97,7 @@ Run tst_UxMessageBoxPersistence::run(const QStringList &arguments)
     return result;
 }
 
-void tst_UxMessageBoxPersistence::answerSurvivesTheProcess_data()
+void TestUxMessageBoxPersistence::answerSurvivesTheProcess_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("answer");
@@ -107,17 +106,25 @@ void tst_UxMessageBoxPersistence::answerSurvivesTheProcess_data()
     QTest::addColumn<QVariant>("stored"); // invalid: the name is not in the file
     QTest::addColumn<bool>("shownAgain");
 
-    QTest::newRow("question, first action") << "question" << "yes" << true << 3 << QVariant(3) << false;
-    QTest::newRow("question, second action") << "question" << "no" << true << 4 << QVariant(4) << false;
-    QTest::newRow("question, closed") << "question" << "escape" << true << 4 << QVariant(4) << false;
-    QTest::newRow("question, not ticked") << "question" << "yes" << false << 3 << QVariant() << true;
-    QTest::newRow("with Cancel, Cancel") << "withcancel" << "cancel" << true << 2 << QVariant() << true;
-    QTest::newRow("continue, Continue") << "continue" << "yes" << true << 5 << QVariant(4) << false;
-    QTest::newRow("continue, Cancel") << "continue" << "no" << true << 2 << QVariant() << true;
-    QTest::newRow("information") << "information" << "ok" << true << 1 << QVariant(4) << false;
+    QTest::newRow("question, first action") << "question"
+                                            << "yes" << true << 3 << QVariant(3) << false;
+    QTest::newRow("question, second action") << "question"
+                                             << "no" << true << 4 << QVariant(4) << false;
+    QTest::newRow("question, closed") << "question"
+                                      << "escape" << true << 4 << QVariant(4) << false;
+    QTest::newRow("question, not ticked") << "question"
+                                          << "yes" << false << 3 << QVariant() << true;
+    QTest::newRow("with Cancel, Cancel") << "withcancel"
+                                         << "cancel" << true << 2 << QVariant() << true;
+    QTest::newRow("continue, Continue") << "continue"
+                                        << "yes" << true << 5 << QVariant(4) << false;
+    QTest::newRow("continue, Cancel") << "continue"
+                                      << "no" << true << 2 << QVariant() << true;
+    QTest::newRow("information") << "information"
+                                 << "ok" << true << 1 << QVariant(4) << false;
 }
 
-void tst_UxMessageBoxPersistence::answerSurvivesTheProcess()
+void TestUxMessageBoxPersistence::answerSurvivesTheProcess()
 {
     QFETCH(QString, kind);
     QFETCH(QString, answer);
@@ -156,7 +163,7 @@ void tst_UxMessageBoxPersistence::answerSurvivesTheProcess()
     verifyForeignKeysKept();
 }
 
-void tst_UxMessageBoxPersistence::specialNamesSurviveTheRestart_data()
+void TestUxMessageBoxPersistence::specialNamesSurviveTheRestart_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("slash") << QStringLiteral("dialogs/ConfirmRemoval");
@@ -166,7 +173,7 @@ void tst_UxMessageBoxPersistence::specialNamesSurviveTheRestart_data()
     QTest::newRow("non-ASCII") << QString::fromUtf8("Löschen bestätigen – 削除の確認");
 }
 
-void tst_UxMessageBoxPersistence::specialNamesSurviveTheRestart()
+void TestUxMessageBoxPersistence::specialNamesSurviveTheRestart()
 {
     QFETCH(QString, name);
     seed(foreignContent);
@@ -184,34 +191,42 @@ void tst_UxMessageBoxPersistence::specialNamesSurviveTheRestart()
     QCOMPARE(second.result, 3);
 }
 
-void tst_UxMessageBoxPersistence::badFileIsReplacedWithoutACrash_data()
+void TestUxMessageBoxPersistence::badFileIsReplacedOrKeptWithoutACrash_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR ConfirmRemoval=4", 32);
-    QTest::newRow("text, not INI") << QByteArray("<?xml version=\"1.0\"?>\n<answers ConfirmRemoval=\"4\"/>\n");
-    QTest::newRow("empty") << QByteArray();
+    QTest::addColumn<bool>("replaced");
+    // Lines without "=" cannot be parsed: such a file stays as it is, and nothing is remembered.
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR ConfirmRemoval=4", 32) << false;
+    QTest::newRow("text, not INI") << QByteArray("<?xml version=\"1.0\"?>\n<answers ConfirmRemoval=\"4\"/>\n") << true;
+    QTest::newRow("empty") << QByteArray() << true;
 }
 
-void tst_UxMessageBoxPersistence::badFileIsReplacedWithoutACrash()
+void TestUxMessageBoxPersistence::badFileIsReplacedOrKeptWithoutACrash()
 {
     QFETCH(QByteArray, content);
+    QFETCH(bool, replaced);
     seed(content);
-    const Run first = run({QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("yes"),
-                           QStringLiteral("tick")});
+    const Run first = run(
+        {QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("yes"), QStringLiteral("tick")});
     QVERIFY(first.finished);
     QCOMPARE(first.exitCode, 0);
     QVERIFY(first.shown);
-    const Run second = run({QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("no"),
-                            QStringLiteral("notick")});
-    QVERIFY(!second.shown);
-    QCOMPARE(second.result, 3);
+    const Run second = run(
+        {QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("no"), QStringLiteral("notick")});
+    QCOMPARE(second.shown, !replaced);
+    QCOMPARE(second.result, replaced ? 3 : 4);
+    if (!replaced) {
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
 }
 
-void tst_UxMessageBoxPersistence::forgottenAnswerLeavesTheFile()
+void TestUxMessageBoxPersistence::forgottenAnswerLeavesTheFile()
 {
     seed("[General]\nConfirmRemoval=3\nLeftover=5\nForeign=written by someone else\n\n[Other]\nkey=value\n");
-    Run before = run({QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("no"),
-                      QStringLiteral("notick")});
+    Run before = run(
+        {QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("no"), QStringLiteral("notick")});
     QVERIFY(!before.shown);
     QVERIFY(run({QStringLiteral("enable"), QStringLiteral("ConfirmRemoval"), QStringLiteral("ok"),
                  QStringLiteral("notick")})
@@ -221,11 +236,11 @@ void tst_UxMessageBoxPersistence::forgottenAnswerLeavesTheFile()
         QVERIFY(!file.contains(QStringLiteral("ConfirmRemoval")));
     }
     verifyForeignKeysKept();
-    const Run after = run({QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("no"),
-                           QStringLiteral("notick")});
+    const Run after = run(
+        {QStringLiteral("question"), QStringLiteral("ConfirmRemoval"), QStringLiteral("no"), QStringLiteral("notick")});
     QVERIFY(after.shown);
     QCOMPARE(after.result, 4);
 }
 
-QTEST_GUILESS_MAIN(tst_UxMessageBoxPersistence)
+QTEST_GUILESS_MAIN(TestUxMessageBoxPersistence)
 #include "tst_uxmessageboxpersistence.moc"

@@ -2,6 +2,7 @@
 // happens once per process) with a copy of the plug-in under "orl6/" in a temporary plug-in
 // folder, and compares what the probe saw.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,11 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class tst_UxMessageBoxPlugin : public QObject
+class TestUxMessageBoxPlugin : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void initTestCase();
     void init();
     void lookupAndFallbacks_data();
@@ -32,19 +34,19 @@ bool installPlugin(const QString &built, const QString &root)
 }
 }
 
-void tst_UxMessageBoxPlugin::initTestCase()
+void TestUxMessageBoxPlugin::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(installPlugin(QStringLiteral(TANDRIL_TYPED_PLUGIN), m_dir.filePath(QStringLiteral("typed"))));
     QVERIFY(installPlugin(QStringLiteral(TANDRIL_JUNK_PLUGIN), m_dir.filePath(QStringLiteral("junk"))));
 }
 
-void tst_UxMessageBoxPlugin::init()
+void TestUxMessageBoxPlugin::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
-void tst_UxMessageBoxPlugin::lookupAndFallbacks_data()
+void TestUxMessageBoxPlugin::lookupAndFallbacks_data()
 {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("plugin");
@@ -52,29 +54,44 @@ void tst_UxMessageBoxPlugin::lookupAndFallbacks_data()
     // Warning is QMessageBox::Icon 2; the plug-in's store answers "pluginRemembered" with 4.
     QTest::newRow("plug-in supplies both interfaces")
         << QStringLiteral("plain") << QStringLiteral("typed")
-        << QStringList{QStringLiteral("texts=&Delete;&Keep"), QStringLiteral("store=4"), QStringLiteral("loaded=yes"),
+        << QStringList{QStringLiteral("texts=&Delete;&Keep"),
+                       QStringLiteral("store=4"),
+                       QStringLiteral("loaded=yes"),
                        QStringLiteral("log=constructed|renamed 2|notify 2 Hello|ask pluginRemembered"),
-                       QStringLiteral("reads=2"), QStringLiteral("storeAfterReset=shown"),
+                       QStringLiteral("reads=2"),
+                       QStringLiteral("storeAfterReset=shown"),
                        QStringLiteral("logAfterReset=constructed|renamed 2|notify 2 Hello|ask pluginRemembered"),
-                       QStringLiteral("readsAfterReset=2"), QStringLiteral("warnings=")};
+                       QStringLiteral("readsAfterReset=2"),
+                       QStringLiteral("warnings=")};
     QTest::newRow("application's own notify interface is kept")
         << QStringLiteral("preinstalled") << QStringLiteral("typed")
-        << QStringList{QStringLiteral("texts=&Delete;&Keep"), QStringLiteral("store=4"), QStringLiteral("own=1"),
-                       QStringLiteral("loaded=yes"), QStringLiteral("log=constructed|ask pluginRemembered"),
-                       QStringLiteral("reads=2"), QStringLiteral("storeAfterReset=shown"),
-                       QStringLiteral("readsAfterReset=2"), QStringLiteral("warnings=")};
-    QTest::newRow("properties of other types")
-        << QStringLiteral("plain") << QStringLiteral("junk")
-        << QStringList{QStringLiteral("texts=&Delete;&Keep"), QStringLiteral("store=shown"), QStringLiteral("loaded=yes"),
-                       QStringLiteral("log=constructed|renamed 2"), QStringLiteral("reads=2"),
-                       QStringLiteral("readsAfterReset=2"), QStringLiteral("warnings=")};
-    QTest::newRow("no plug-in")
-        << QStringLiteral("plain") << QString()
-        << QStringList{QStringLiteral("texts=&Delete;&Keep"), QStringLiteral("store=shown"), QStringLiteral("own=0"),
-                       QStringLiteral("loaded=no"), QStringLiteral("storeAfterReset=shown"), QStringLiteral("warnings=")};
+        << QStringList{QStringLiteral("texts=&Delete;&Keep"),
+                       QStringLiteral("store=4"),
+                       QStringLiteral("own=1"),
+                       QStringLiteral("loaded=yes"),
+                       QStringLiteral("log=constructed|ask pluginRemembered"),
+                       QStringLiteral("reads=2"),
+                       QStringLiteral("storeAfterReset=shown"),
+                       QStringLiteral("readsAfterReset=2"),
+                       QStringLiteral("warnings=")};
+    QTest::newRow("properties of other types") << QStringLiteral("plain") << QStringLiteral("junk")
+                                               << QStringList{QStringLiteral("texts=&Delete;&Keep"),
+                                                              QStringLiteral("store=shown"),
+                                                              QStringLiteral("loaded=yes"),
+                                                              QStringLiteral("log=constructed|renamed 2"),
+                                                              QStringLiteral("reads=2"),
+                                                              QStringLiteral("readsAfterReset=2"),
+                                                              QStringLiteral("warnings=")};
+    QTest::newRow("no plug-in") << QStringLiteral("plain") << QString()
+                                << QStringList{QStringLiteral("texts=&Delete;&Keep"),
+                                               QStringLiteral("store=shown"),
+                                               QStringLiteral("own=0"),
+                                               QStringLiteral("loaded=no"),
+                                               QStringLiteral("storeAfterReset=shown"),
+                                               QStringLiteral("warnings=")};
 }
 
-void tst_UxMessageBoxPlugin::lookupAndFallbacks()
+void TestUxMessageBoxPlugin::lookupAndFallbacks()
 {
     QFETCH(QString, scenario);
     QFETCH(QString, plugin);
@@ -95,5 +112,5 @@ void tst_UxMessageBoxPlugin::lookupAndFallbacks()
              qPrintable(seen.join(u'\n')));
 }
 
-QTEST_GUILESS_MAIN(tst_UxMessageBoxPlugin)
+QTEST_GUILESS_MAIN(TestUxMessageBoxPlugin)
 #include "tst_uxmessageboxplugin.moc"

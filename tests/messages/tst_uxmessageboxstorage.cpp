@@ -3,6 +3,7 @@
 
 #include "messages/uxmessageboxsettingsstorage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -45,22 +46,27 @@ int rememberedAnswer(Storage &storage, const QString &name)
 }
 }
 
-class tst_UxMessageBoxStorage : public QObject
+class TestUxMessageBoxStorage : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void init();
 
     void badFilesGiveAnEmptyTable_data();
     void badFilesGiveAnEmptyTable();
+    void partlyParsableFileIsNeverRewritten_data();
+    void partlyParsableFileIsNeverRewritten();
     void answersAreWrittenOnlyWhenDestroyed();
     void writeKeepsEverythingItDidNotChange();
     void writeReplacesTheFileThroughATemporaryFile();
     void namesRoundTripUnchanged_data();
     void namesRoundTripUnchanged();
     void forgottenAnswersLeaveTheFile();
-    void unwritableLocationLosesAnswersQuietly();
+    void forgettingKeepsKeysBelowTheName_data();
+    void forgettingKeepsKeysBelowTheName();
+    void unwritableLocationLosesAnswersWithOneWarning();
     void nothingChangedWritesNothing();
 
 private:
@@ -68,31 +74,40 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void tst_UxMessageBoxStorage::init()
+void TestUxMessageBoxStorage::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void tst_UxMessageBoxStorage::badFilesGiveAnEmptyTable_data()
+void TestUxMessageBoxStorage::badFilesGiveAnEmptyTable_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing") << QStringLiteral("missing") << QByteArray();
-    QTest::newRow("empty") << QStringLiteral("file") << QByteArray();
-    QTest::newRow("binary junk") << QStringLiteral("file") << QByteArray("\x7f" "ELF\x02\x01\x00\x00 ConfirmRemoval=3\n\xff\xfe", 28);
-    QTest::newRow("not INI") << QStringLiteral("file") << QByteArray("{\"ConfirmRemoval\": 3}\n");
-    QTest::newRow("broken section") << QStringLiteral("file") << QByteArray("[General\nConfirmRemoval\n=\n[[[\n");
-    QTest::newRow("a directory") << QStringLiteral("directory") << QByteArray();
-    QTest::newRow("a named pipe") << QStringLiteral("fifo") << QByteArray();
-    QTest::newRow("unreadable") << QStringLiteral("unreadable") << QByteArray("ConfirmRemoval=3\n");
+    QTest::addColumn<QString>("warning");
+    const QString unparsed = QStringLiteral("cannot be read completely");
+    const QString unwritten = QStringLiteral("could not be written");
+    QTest::newRow("missing") << QStringLiteral("missing") << QByteArray() << QString();
+    QTest::newRow("empty") << QStringLiteral("file") << QByteArray() << QString();
+    QTest::newRow("binary junk") << QStringLiteral("file")
+                                 << QByteArray("\x7f"
+                                               "ELF\x02\x01\x00\x00 ConfirmRemoval=3\n\xff\xfe",
+                                               28)
+                                 << unparsed;
+    QTest::newRow("not INI") << QStringLiteral("file") << QByteArray("{\"ConfirmRemoval\": 3}\n") << unparsed;
+    QTest::newRow("broken section") << QStringLiteral("file") << QByteArray("[General\nConfirmRemoval\n=\n[[[\n")
+                                    << unparsed;
+    QTest::newRow("a directory") << QStringLiteral("directory") << QByteArray() << unwritten;
+    QTest::newRow("a named pipe") << QStringLiteral("fifo") << QByteArray() << unwritten;
+    QTest::newRow("unreadable") << QStringLiteral("unreadable") << QByteArray("ConfirmRemoval=3\n") << unwritten;
 }
 
-void tst_UxMessageBoxStorage::badFilesGiveAnEmptyTable()
+void TestUxMessageBoxStorage::badFilesGiveAnEmptyTable()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
     if (kind == QLatin1String("file") || kind == QLatin1String("unreadable"))
         QVERIFY(writeFile(path(), content));
     else if (kind == QLatin1String("directory"))
@@ -105,14 +120,18 @@ void tst_UxMessageBoxStorage::badFilesGiveAnEmptyTable()
         QVERIFY(QFile::setPermissions(path(), QFileDevice::WriteOwner));
     }
 
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     {
         Storage storage(path());
         QCOMPARE(rememberedAnswer(storage, QStringLiteral("ConfirmRemoval")), 0);
         QVERIFY(storage.shouldBeShownContinue(QStringLiteral("ConfirmRemoval")));
         storage.saveDontShowAgainTwoActions(QStringLiteral("Later"), FirstAction);
     }
-    // A file that could not be read is not replaced; anything else now holds the answer.
-    if (kind == QLatin1String("unreadable")) {
+    // A file that could not be read or parsed is not replaced; anything else now holds the answer.
+    if (kind == QLatin1String("file") && !warning.isEmpty()) {
+        QCOMPARE(readFile(path()), content);
+    } else if (kind == QLatin1String("unreadable")) {
         QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(readFile(path()), content);
     } else if (kind == QLatin1String("directory") || kind == QLatin1String("fifo")) {
@@ -123,7 +142,29 @@ void tst_UxMessageBoxStorage::badFilesGiveAnEmptyTable()
     }
 }
 
-void tst_UxMessageBoxStorage::answersAreWrittenOnlyWhenDestroyed()
+void TestUxMessageBoxStorage::partlyParsableFileIsNeverRewritten_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("line without a value") << QByteArray("[General]\nOne=3\nno value here\nTwo=4\n");
+    QTest::newRow("bad line in another section") << QByteArray("[General]\nOne=3\n[Other]\nkept=1\ngarbage\n");
+}
+
+// The section headers are fine, so the trouble shows only once the lines are parsed.
+void TestUxMessageBoxStorage::partlyParsableFileIsNeverRewritten()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(writeFile(path(), content));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read completely")));
+    {
+        Storage storage(path());
+        storage.saveDontShowAgainTwoActions(QStringLiteral("New"), SecondAction);
+        storage.enableMessage(QStringLiteral("One"));
+        storage.enableAllMessages();
+    }
+    QCOMPARE(readFile(path()), content);
+}
+
+void TestUxMessageBoxStorage::answersAreWrittenOnlyWhenDestroyed()
 {
     auto storage = std::make_unique<Storage>(path());
     storage->saveDontShowAgainTwoActions(QStringLiteral("ConfirmRemoval"), SecondAction);
@@ -138,7 +179,7 @@ void tst_UxMessageBoxStorage::answersAreWrittenOnlyWhenDestroyed()
     QCOMPARE(file.value(QStringLiteral("OverwriteWarning")).toInt(), 4);
 }
 
-void tst_UxMessageBoxStorage::writeKeepsEverythingItDidNotChange()
+void TestUxMessageBoxStorage::writeKeepsEverythingItDidNotChange()
 {
     QVERIFY(writeFile(path(), "[General]\nUnknownValue=5\nForeign=some text\n\n[Other]\nsetting=hello\n"));
     {
@@ -160,7 +201,7 @@ void tst_UxMessageBoxStorage::writeKeepsEverythingItDidNotChange()
     QCOMPARE(file.value(QStringLiteral("Mine")).toInt(), int(FirstAction));
 }
 
-void tst_UxMessageBoxStorage::writeReplacesTheFileThroughATemporaryFile()
+void TestUxMessageBoxStorage::writeReplacesTheFileThroughATemporaryFile()
 {
     QVERIFY(writeFile(path(), "[General]\nOld=3\n"));
     const ino_t before = inodeOf(path());
@@ -171,13 +212,14 @@ void tst_UxMessageBoxStorage::writeReplacesTheFileThroughATemporaryFile()
     }
     // A new file took the old one's place in one rename: a crash before it left the old file.
     QVERIFY(inodeOf(path()) != before);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("app.uxmessagebox")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("app.uxmessagebox")});
     Storage again(path());
     QCOMPARE(rememberedAnswer(again, QStringLiteral("Old")), int(FirstAction));
     QCOMPARE(rememberedAnswer(again, QStringLiteral("New")), int(SecondAction));
 }
 
-void tst_UxMessageBoxStorage::namesRoundTripUnchanged_data()
+void TestUxMessageBoxStorage::namesRoundTripUnchanged_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("slash") << QStringLiteral("dialogs/ConfirmRemoval");
@@ -192,7 +234,7 @@ void tst_UxMessageBoxStorage::namesRoundTripUnchanged_data()
     QTest::newRow("doubled slash") << QStringLiteral("a//b");
 }
 
-void tst_UxMessageBoxStorage::namesRoundTripUnchanged()
+void TestUxMessageBoxStorage::namesRoundTripUnchanged()
 {
     QFETCH(QString, name);
     {
@@ -206,7 +248,7 @@ void tst_UxMessageBoxStorage::namesRoundTripUnchanged()
     QCOMPARE(rememberedAnswer(again, QStringLiteral("neighbour")), int(FirstAction));
 }
 
-void tst_UxMessageBoxStorage::forgottenAnswersLeaveTheFile()
+void TestUxMessageBoxStorage::forgottenAnswersLeaveTheFile()
 {
     QVERIFY(writeFile(path(), "[General]\nOne=3\nTwo=4\nThree=4\nUnknown=5\nForeign=text\n"));
     {
@@ -228,15 +270,47 @@ void tst_UxMessageBoxStorage::forgottenAnswersLeaveTheFile()
     }
     // Answers this store writes go, values it does not understand stay; a new answer is kept.
     QSettings file(path(), QSettings::IniFormat);
-    QCOMPARE(file.allKeys(), (QStringList{QStringLiteral("Foreign"), QStringLiteral("Three"), QStringLiteral("Unknown")}));
+    QCOMPARE(file.allKeys(),
+             (QStringList{QStringLiteral("Foreign"), QStringLiteral("Three"), QStringLiteral("Unknown")}));
     QCOMPARE(file.value(QStringLiteral("Three")).toInt(), 4);
 }
 
-void tst_UxMessageBoxStorage::unwritableLocationLosesAnswersQuietly()
+void TestUxMessageBoxStorage::forgettingKeepsKeysBelowTheName_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("one message") << false;
+    QTest::newRow("all messages") << true;
+}
+
+// A name may also be the group of other keys: "Dialogs" beside "Dialogs/Removal".
+void TestUxMessageBoxStorage::forgettingKeepsKeysBelowTheName()
+{
+    QFETCH(bool, all);
+    QVERIFY(writeFile(path(), "[General]\nDialogs=3\n\n[Dialogs]\nRemoval=4\nforeign=text\nsub\\deeper=7\n"));
+    {
+        Storage storage(path());
+        if (all) {
+            storage.enableAllMessages();
+        } else {
+            storage.enableMessage(QStringLiteral("Dialogs"));
+            QCOMPARE(rememberedAnswer(storage, QStringLiteral("Dialogs/Removal")), int(SecondAction));
+        }
+    }
+    QSettings file(path(), QSettings::IniFormat);
+    QVERIFY(!file.contains(QStringLiteral("Dialogs")));
+    QCOMPARE(file.value(QStringLiteral("Dialogs/Removal")).isValid(), !all);
+    QCOMPARE(file.value(QStringLiteral("Dialogs/foreign")).toString(), QStringLiteral("text"));
+    QCOMPARE(file.value(QStringLiteral("Dialogs/sub/deeper")).toInt(), 7);
+}
+
+void TestUxMessageBoxStorage::unwritableLocationLosesAnswersWithOneWarning()
 {
     // The "directory" of the file is a plain file: nothing can be created below it.
     const QString blocker = m_dir->filePath(QStringLiteral("config"));
     QVERIFY(writeFile(blocker, "not a directory"));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^Remembered answers could not be written to .*app.uxmessagebox$")));
     {
         Storage storage(blocker + QStringLiteral("/app.uxmessagebox"));
         storage.saveDontShowAgainTwoActions(QStringLiteral("Lost"), FirstAction);
@@ -245,7 +319,7 @@ void tst_UxMessageBoxStorage::unwritableLocationLosesAnswersQuietly()
     QCOMPARE(readFile(blocker), QByteArray("not a directory"));
 }
 
-void tst_UxMessageBoxStorage::nothingChangedWritesNothing()
+void TestUxMessageBoxStorage::nothingChangedWritesNothing()
 {
     QVERIFY(writeFile(path(), "[General]\nOne=3\n"));
     const ino_t before = inodeOf(path());
@@ -256,5 +330,5 @@ void tst_UxMessageBoxStorage::nothingChangedWritesNothing()
     QCOMPARE(inodeOf(path()), before);
 }
 
-QTEST_GUILESS_MAIN(tst_UxMessageBoxStorage)
+QTEST_GUILESS_MAIN(TestUxMessageBoxStorage)
 #include "tst_uxmessageboxstorage.moc"

@@ -61,9 +61,10 @@ QDialogButtonBox *buttonBoxOf(QDialog *dialog)
 QStringList describeButtons(QDialog *dialog)
 {
     QStringList result;
-    const QList<QPair<QDialogButtonBox::StandardButton, const char *>> order = {
-        {QDialogButtonBox::Yes, "Yes"}, {QDialogButtonBox::No, "No"}, {QDialogButtonBox::Cancel, "Cancel"},
-        {QDialogButtonBox::Ok, "Ok"}};
+    const QList<QPair<QDialogButtonBox::StandardButton, const char *>> order = {{QDialogButtonBox::Yes, "Yes"},
+                                                                                {QDialogButtonBox::No, "No"},
+                                                                                {QDialogButtonBox::Cancel, "Cancel"},
+                                                                                {QDialogButtonBox::Ok, "Ok"}};
     for (const auto &entry : order) {
         if (QPushButton *button = buttonBoxOf(dialog)->button(entry.first))
             result.append(QString::fromLatin1(entry.second) + u'=' + button->text() + u'|' + button->icon().name());
@@ -115,7 +116,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 }
 }
 
-class tst_UxMessageDialog : public QObject
+class TestUxMessageDialog : public QObject
 {
     Q_OBJECT
 
@@ -154,7 +155,7 @@ private:
     LinkReceiver m_links;
 };
 
-void tst_UxMessageDialog::initTestCase()
+void TestUxMessageDialog::initTestCase()
 {
     s_previousHandler = qInstallMessageHandler(quietHandler);
     TestIconTheme::install();
@@ -162,25 +163,25 @@ void tst_UxMessageDialog::initTestCase()
     QDesktopServices::setUrlHandler(QStringLiteral("tandril-test"), &m_links, "open");
 }
 
-void tst_UxMessageDialog::cleanupTestCase()
+void TestUxMessageDialog::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("tandril-test"));
     UxMessageBox::setNotifyInterface(nullptr);
 }
 
-void tst_UxMessageDialog::init()
+void TestUxMessageDialog::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_notify.notifications.clear();
     m_links.opened = 0;
 }
 
-void tst_UxMessageDialog::cleanup()
+void TestUxMessageDialog::cleanup()
 {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxMessageDialog::buttonsFollowTheType_data()
+void TestUxMessageDialog::buttonsFollowTheType_data()
 {
     QTest::addColumn<UxMessageDialog::Type>("type");
     QTest::addColumn<QStringList>("buttons");
@@ -188,16 +189,20 @@ void tst_UxMessageDialog::buttonsFollowTheType_data()
     QTest::addColumn<bool>("focusIsDefault");
     const QString yes = QStringLiteral("Yes=&Delete|edit-delete"), no = QStringLiteral("No=&Keep|"),
                   cancel = QStringLiteral("Cancel=&Abort|dialog-cancel"), ok = QStringLiteral("Ok=&OK|dialog-ok");
-    QTest::newRow("QuestionTwoActions") << UxMessageDialog::QuestionTwoActions << QStringList{yes, no} << "Yes" << false;
-    QTest::newRow("QuestionTwoActionsCancel") << UxMessageDialog::QuestionTwoActionsCancel << QStringList{yes, no, cancel} << "Yes" << false;
+    QTest::newRow("QuestionTwoActions") << UxMessageDialog::QuestionTwoActions << QStringList{yes, no} << "Yes"
+                                        << false;
+    QTest::newRow("QuestionTwoActionsCancel")
+        << UxMessageDialog::QuestionTwoActionsCancel << QStringList{yes, no, cancel} << "Yes" << false;
     QTest::newRow("WarningTwoActions") << UxMessageDialog::WarningTwoActions << QStringList{yes, no} << "No" << true;
-    QTest::newRow("WarningTwoActionsCancel") << UxMessageDialog::WarningTwoActionsCancel << QStringList{yes, no, cancel} << "Cancel" << true;
-    QTest::newRow("WarningContinueCancel") << UxMessageDialog::WarningContinueCancel << QStringList{yes, cancel} << "Cancel" << true;
+    QTest::newRow("WarningTwoActionsCancel")
+        << UxMessageDialog::WarningTwoActionsCancel << QStringList{yes, no, cancel} << "Cancel" << true;
+    QTest::newRow("WarningContinueCancel")
+        << UxMessageDialog::WarningContinueCancel << QStringList{yes, cancel} << "Cancel" << true;
     QTest::newRow("Information") << UxMessageDialog::Information << QStringList{ok} << "Ok" << false;
     QTest::newRow("Error") << UxMessageDialog::Error << QStringList{ok} << "Ok" << false;
 }
 
-void tst_UxMessageDialog::buttonsFollowTheType()
+void TestUxMessageDialog::buttonsFollowTheType()
 {
     QFETCH(UxMessageDialog::Type, type);
     QFETCH(QStringList, buttons);
@@ -211,28 +216,33 @@ void tst_UxMessageDialog::buttonsFollowTheType()
     auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
     QVERIFY(focused);
     QCOMPARE(buttonBoxOf(&dialog)->standardButton(focused),
-             focus == QLatin1String("Yes") ? QDialogButtonBox::Yes
-             : focus == QLatin1String("No") ? QDialogButtonBox::No
-             : focus == QLatin1String("Cancel") ? QDialogButtonBox::Cancel
-                                                : QDialogButtonBox::Ok);
+             focus == QLatin1String("Yes")          ? QDialogButtonBox::Yes
+                 : focus == QLatin1String("No")     ? QDialogButtonBox::No
+                 : focus == QLatin1String("Cancel") ? QDialogButtonBox::Cancel
+                                                    : QDialogButtonBox::Ok);
     if (focusIsDefault)
         QVERIFY(focused->isDefault());
 }
 
-void tst_UxMessageDialog::clickedButtonGivesItsResult_data()
+void TestUxMessageDialog::clickedButtonGivesItsResult_data()
 {
     QTest::addColumn<UxMessageDialog::Type>("type");
     QTest::addColumn<QDialogButtonBox::StandardButton>("button");
     QTest::addColumn<int>("result");
-    QTest::newRow("question, Yes") << UxMessageDialog::QuestionTwoActions << QDialogButtonBox::Yes << int(UxMessageBox::FirstAction);
-    QTest::newRow("question, No") << UxMessageDialog::QuestionTwoActions << QDialogButtonBox::No << int(UxMessageBox::SecondAction);
-    QTest::newRow("question with Cancel, Cancel") << UxMessageDialog::QuestionTwoActionsCancel << QDialogButtonBox::Cancel << int(UxMessageBox::Cancel);
-    QTest::newRow("continue, Continue") << UxMessageDialog::WarningContinueCancel << QDialogButtonBox::Yes << int(UxMessageBox::FirstAction);
-    QTest::newRow("continue, Cancel") << UxMessageDialog::WarningContinueCancel << QDialogButtonBox::Cancel << int(UxMessageBox::Cancel);
+    QTest::newRow("question, Yes") << UxMessageDialog::QuestionTwoActions << QDialogButtonBox::Yes
+                                   << int(UxMessageBox::FirstAction);
+    QTest::newRow("question, No") << UxMessageDialog::QuestionTwoActions << QDialogButtonBox::No
+                                  << int(UxMessageBox::SecondAction);
+    QTest::newRow("question with Cancel, Cancel")
+        << UxMessageDialog::QuestionTwoActionsCancel << QDialogButtonBox::Cancel << int(UxMessageBox::Cancel);
+    QTest::newRow("continue, Continue") << UxMessageDialog::WarningContinueCancel << QDialogButtonBox::Yes
+                                        << int(UxMessageBox::FirstAction);
+    QTest::newRow("continue, Cancel") << UxMessageDialog::WarningContinueCancel << QDialogButtonBox::Cancel
+                                      << int(UxMessageBox::Cancel);
     QTest::newRow("information, Ok") << UxMessageDialog::Information << QDialogButtonBox::Ok << int(UxMessageBox::Ok);
 }
 
-void tst_UxMessageDialog::clickedButtonGivesItsResult()
+void TestUxMessageDialog::clickedButtonGivesItsResult()
 {
     QFETCH(UxMessageDialog::Type, type);
     QFETCH(QDialogButtonBox::StandardButton, button);
@@ -244,7 +254,7 @@ void tst_UxMessageDialog::clickedButtonGivesItsResult()
     QVERIFY(ModalAnswer::wasAnswered());
 }
 
-void tst_UxMessageDialog::closingGivesCancel_data()
+void TestUxMessageDialog::closingGivesCancel_data()
 {
     QTest::addColumn<UxMessageDialog::Type>("type");
     QTest::addColumn<bool>("modal");
@@ -255,7 +265,7 @@ void tst_UxMessageDialog::closingGivesCancel_data()
     QTest::newRow("information, shown, close control") << UxMessageDialog::Information << false << false;
 }
 
-void tst_UxMessageDialog::closingGivesCancel()
+void TestUxMessageDialog::closingGivesCancel()
 {
     QFETCH(UxMessageDialog::Type, type);
     QFETCH(bool, modal);
@@ -286,7 +296,7 @@ void tst_UxMessageDialog::closingGivesCancel()
     QCOMPARE(rejected.count(), 1);
 }
 
-void tst_UxMessageDialog::errorDialogHasButtonsOnlyAfterSetButtons()
+void TestUxMessageDialog::errorDialogHasButtonsOnlyAfterSetButtons()
 {
     UxMessageDialog dialog(UxMessageDialog::Error, QStringLiteral("Failed."));
     QVERIFY(buttonBoxOf(&dialog)->buttons().isEmpty());
@@ -296,7 +306,7 @@ void tst_UxMessageDialog::errorDialogHasButtonsOnlyAfterSetButtons()
     QCOMPARE(dialog.exec(), int(UxMessageBox::Ok));
 }
 
-void tst_UxMessageDialog::repeatedSetButtonsConnectsOnce()
+void TestUxMessageDialog::repeatedSetButtonsConnectsOnce()
 {
     UxMessageDialog dialog(UxMessageDialog::QuestionTwoActions, QStringLiteral("Go on?"));
     dialog.setButtons(primary, secondary);
@@ -308,19 +318,21 @@ void tst_UxMessageDialog::repeatedSetButtonsConnectsOnce()
     QCOMPARE(buttonBoxOf(&dialog)->button(QDialogButtonBox::No)->text(), QStringLiteral("&Delete"));
 }
 
-void tst_UxMessageDialog::dontAskAgainCheckBoxNeedsAText()
+void TestUxMessageDialog::dontAskAgainCheckBoxNeedsAText()
 {
     UxMessageDialog dialog(UxMessageDialog::QuestionTwoActions, QStringLiteral("Go on?"));
     auto *checkBox = dialog.findChild<QCheckBox *>();
     QVERIFY(checkBox);
-    QTest::ignoreMessage(QtWarningMsg, "setDontAskAgainChecked() method was called on a dialog that doesn't appear "
-                                       "to have a checkbox; you need to use setDontAskAgainText() to add a checkbox "
-                                       "to the dialog first.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "setDontAskAgainChecked() method was called on a dialog that doesn't appear "
+                         "to have a checkbox; you need to use setDontAskAgainText() to add a checkbox "
+                         "to the dialog first.");
     dialog.setDontAskAgainChecked(true);
     QVERIFY(!checkBox->isChecked());
-    QTest::ignoreMessage(QtWarningMsg, "isDontAskAgainChecked() method was called on a dialog that doesn't appear "
-                                       "to have a checkbox; you need to use setDontAskAgainText() to add a checkbox "
-                                       "to the dialog first.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "isDontAskAgainChecked() method was called on a dialog that doesn't appear "
+                         "to have a checkbox; you need to use setDontAskAgainText() to add a checkbox "
+                         "to the dialog first.");
     QVERIFY(!dialog.isDontAskAgainChecked());
 
     dialog.setDontAskAgainText(QStringLiteral("Do not ask again"));
@@ -335,7 +347,7 @@ void tst_UxMessageDialog::dontAskAgainCheckBoxNeedsAText()
     QVERIFY(!checkBox->isVisible());
 }
 
-void tst_UxMessageDialog::detailsSwitchAt512AndHideWhenEmpty_data()
+void TestUxMessageDialog::detailsSwitchAt512AndHideWhenEmpty_data()
 {
     QTest::addColumn<int>("length");
     QTest::newRow("511") << 511;
@@ -343,7 +355,7 @@ void tst_UxMessageDialog::detailsSwitchAt512AndHideWhenEmpty_data()
     QTest::newRow("empty") << 0;
 }
 
-void tst_UxMessageDialog::detailsSwitchAt512AndHideWhenEmpty()
+void TestUxMessageDialog::detailsSwitchAt512AndHideWhenEmpty()
 {
     QFETCH(int, length);
     UxMessageDialog dialog(UxMessageDialog::Error, QStringLiteral("Failed."));
@@ -371,7 +383,7 @@ void tst_UxMessageDialog::detailsSwitchAt512AndHideWhenEmpty()
     QCOMPARE(label->text(), long_ ? QString() : filler(length));
 }
 
-void tst_UxMessageDialog::listItemsAppendAndAreCapped()
+void TestUxMessageDialog::listItemsAppendAndAreCapped()
 {
     UxMessageDialog dialog(UxMessageDialog::WarningTwoActions, QStringLiteral("Delete these?"));
     auto *list = dialog.findChild<QListWidget *>();
@@ -394,20 +406,21 @@ void tst_UxMessageDialog::listItemsAppendAndAreCapped()
     QCOMPARE(list->count(), 3);
 }
 
-void tst_UxMessageDialog::captionFallsBackToTheTypesDefault_data()
+void TestUxMessageDialog::captionFallsBackToTheTypesDefault_data()
 {
     QTest::addColumn<UxMessageDialog::Type>("type");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
     QTest::newRow("warning, empty") << UxMessageDialog::WarningTwoActions << QString() << QStringLiteral("Warning");
-    QTest::newRow("question, empty") << UxMessageDialog::QuestionTwoActionsCancel << QString() << QStringLiteral("Question");
+    QTest::newRow("question, empty") << UxMessageDialog::QuestionTwoActionsCancel << QString()
+                                     << QStringLiteral("Question");
     QTest::newRow("information, empty") << UxMessageDialog::Information << QString() << QStringLiteral("Information");
     QTest::newRow("error, empty") << UxMessageDialog::Error << QString() << QStringLiteral("Error");
     QTest::newRow("type 7, empty") << UxMessageDialog::Type(7) << QString() << QString();
     QTest::newRow("given") << UxMessageDialog::Error << QStringLiteral("Backup") << QStringLiteral("Backup");
 }
 
-void tst_UxMessageDialog::captionFallsBackToTheTypesDefault()
+void TestUxMessageDialog::captionFallsBackToTheTypesDefault()
 {
     QFETCH(UxMessageDialog::Type, type);
     QFETCH(QString, caption);
@@ -418,7 +431,7 @@ void tst_UxMessageDialog::captionFallsBackToTheTypesDefault()
     QCOMPARE(dialog.windowTitle(), title);
 }
 
-void tst_UxMessageDialog::iconFallsBackToTheStyle()
+void TestUxMessageDialog::iconFallsBackToTheStyle()
 {
     UxMessageDialog dialog(UxMessageDialog::WarningTwoActions, QStringLiteral("Careful."));
     QLabel *iconLabel = iconLabelOf(&dialog);
@@ -438,19 +451,20 @@ void tst_UxMessageDialog::iconFallsBackToTheStyle()
     QCOMPARE(iconLabel->pixmap().toImage(), themed.toImage());
 
     UxMessageDialog untyped(UxMessageDialog::Type(7), QStringLiteral("?"));
-    QTest::ignoreMessage(QtWarningMsg, "Neither the requested icon nor a generic one based on the dialog type could be found.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Neither the requested icon nor a generic one based on the dialog type could be found.");
     untyped.setIcon(QIcon());
     QVERIFY(!iconLabelOf(&untyped)->isVisibleTo(&untyped));
 }
 
-void tst_UxMessageDialog::notificationOnShowUnlessDisabled_data()
+void TestUxMessageDialog::notificationOnShowUnlessDisabled_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::newRow("enabled") << true;
     QTest::newRow("disabled") << false;
 }
 
-void tst_UxMessageDialog::notificationOnShowUnlessDisabled()
+void TestUxMessageDialog::notificationOnShowUnlessDisabled()
 {
     QFETCH(bool, enabled);
     UxMessageDialog dialog(UxMessageDialog::Information, QStringLiteral("Backup finished."));
@@ -469,7 +483,7 @@ void tst_UxMessageDialog::notificationOnShowUnlessDisabled()
     }
 }
 
-void tst_UxMessageDialog::beepUsesTheTypesNotificationType_data()
+void TestUxMessageDialog::beepUsesTheTypesNotificationType_data()
 {
     QTest::addColumn<UxMessageDialog::Type>("type");
     QTest::addColumn<QMessageBox::Icon>("notifyType");
@@ -480,7 +494,7 @@ void tst_UxMessageDialog::beepUsesTheTypesNotificationType_data()
     QTest::newRow("7") << UxMessageDialog::Type(7) << QMessageBox::NoIcon;
 }
 
-void tst_UxMessageDialog::beepUsesTheTypesNotificationType()
+void TestUxMessageDialog::beepUsesTheTypesNotificationType()
 {
     QFETCH(UxMessageDialog::Type, type);
     QFETCH(QMessageBox::Icon, notifyType);
@@ -492,7 +506,7 @@ void tst_UxMessageDialog::beepUsesTheTypesNotificationType()
     QCOMPARE(m_notify.notifications.first().parent, &widget);
 }
 
-void tst_UxMessageDialog::linksOpenOnlyWhenAllowed_data()
+void TestUxMessageDialog::linksOpenOnlyWhenAllowed_data()
 {
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<bool>("inDetails");
@@ -502,7 +516,7 @@ void tst_UxMessageDialog::linksOpenOnlyWhenAllowed_data()
     QTest::newRow("long details, not allowed") << false << true;
 }
 
-void tst_UxMessageDialog::linksOpenOnlyWhenAllowed()
+void TestUxMessageDialog::linksOpenOnlyWhenAllowed()
 {
     QFETCH(bool, allowed);
     QFETCH(bool, inDetails);
@@ -529,7 +543,7 @@ void tst_UxMessageDialog::linksOpenOnlyWhenAllowed()
     QCOMPARE(m_links.opened, allowed ? 1 : 0);
 }
 
-void tst_UxMessageDialog::screenRulesApply()
+void TestUxMessageDialog::screenRulesApply()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QFontMetrics metrics(QApplication::font());
@@ -558,7 +572,7 @@ void tst_UxMessageDialog::screenRulesApply()
     QVERIFY(tall.height() < screen.height());
 }
 
-void tst_UxMessageDialog::windowIdConstructorWithoutForeignWindows()
+void TestUxMessageDialog::windowIdConstructorWithoutForeignWindows()
 {
     QWidget own;
     {
@@ -572,5 +586,5 @@ void tst_UxMessageDialog::windowIdConstructorWithoutForeignWindows()
     QVERIFY(!orphan.windowHandle() || !orphan.windowHandle()->transientParent());
 }
 
-QTEST_MAIN(tst_UxMessageDialog)
+QTEST_MAIN(TestUxMessageDialog)
 #include "tst_uxmessagedialog.moc"

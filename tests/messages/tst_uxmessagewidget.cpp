@@ -117,10 +117,7 @@ QIcon squareIcon(const QColor &color)
 class HeightRecorder : public QObject
 {
 public:
-    explicit HeightRecorder(QWidget *w)
-    {
-        w->installEventFilter(this);
-    }
+    explicit HeightRecorder(QWidget *w) { w->installEventFilter(this); }
     QList<int> heights;
 
 protected:
@@ -132,9 +129,9 @@ protected:
     }
 };
 
-const QString longText = QStringLiteral(
-    "The document was changed by another program while you were editing it. Reload it to see the "
-    "other changes, or keep your version and overwrite the file when you save.");
+const QString longText =
+    QStringLiteral("The document was changed by another program while you were editing it. Reload it to see the "
+                   "other changes, or keep your version and overwrite the file when you save.");
 }
 
 class TestUxMessageWidget : public QObject
@@ -162,6 +159,8 @@ private Q_SLOTS:
     void closeButtonHidesMessage_data();
     void closeButtonHidesMessage();
     void hiddenCloseButtonGivesTextMoreRoom();
+    void closeButtonFollowsThePalette_data();
+    void closeButtonFollowsThePalette();
     void showFinishesAtOnce_data();
     void showFinishesAtOnce();
     void hideWithoutAnimation();
@@ -169,6 +168,8 @@ private Q_SLOTS:
     void animatedHideShrinksAndHides();
     void reversingEmitsInterruptedSignal_data();
     void reversingEmitsInterruptedSignal();
+    void animationSignalMayDeleteTheWidget_data();
+    void animationSignalMayDeleteTheWidget();
     void linkSignalsAreForwarded();
     void metaObjectInterface();
 
@@ -180,7 +181,8 @@ private:
 void TestUxMessageWidget::init()
 {
     // The offscreen platform says so whenever a fixed height reaches the window's size limits.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
 void TestUxMessageWidget::cleanup()
@@ -258,14 +260,15 @@ void TestUxMessageWidget::paintsEachPosition_data()
     QTest::addColumn<QColor>("fill");
 
     // fill = parent * 0.8 + tone * 0.2, each component truncated
-    QTest::newRow("inline information on white") << UxMessageWidget::Inline << UxMessageWidget::Information
-                                                 << QColor(255, 255, 255) << QColor(61, 174, 233) << QColor(216, 238, 250);
+    QTest::newRow("inline information on white")
+        << UxMessageWidget::Inline << UxMessageWidget::Information << QColor(255, 255, 255) << QColor(61, 174, 233)
+        << QColor(216, 238, 250);
     QTest::newRow("inline positive on dark") << UxMessageWidget::Inline << UxMessageWidget::Positive
                                              << QColor(40, 40, 40) << QColor(39, 174, 96) << QColor(39, 66, 51);
     QTest::newRow("header warning on white") << UxMessageWidget::Header << UxMessageWidget::Warning
                                              << QColor(255, 255, 255) << QColor(246, 116, 0) << QColor(253, 227, 204);
-    QTest::newRow("footer error on grey") << UxMessageWidget::Footer << UxMessageWidget::Error
-                                          << QColor(100, 100, 100) << QColor(218, 68, 83) << QColor(123, 93, 96);
+    QTest::newRow("footer error on grey") << UxMessageWidget::Footer << UxMessageWidget::Error << QColor(100, 100, 100)
+                                          << QColor(218, 68, 83) << QColor(123, 93, 96);
 }
 
 void TestUxMessageWidget::paintsEachPosition()
@@ -495,13 +498,13 @@ void TestUxMessageWidget::actionsAddedAndRemoved()
     QCOMPARE(w->actions(), QList<QAction *>{retry});
     QTRY_COMPARE(actionButtons(w).size(), 1);
     QCOMPARE(actionButtons(w).at(0)->text(), QStringLiteral("Retry"));
-    QCOMPARE(w->findChildren<QToolButton *>().size(), 2);
+    QTRY_COMPARE(w->findChildren<QToolButton *>().size(), 2);
 
     w->clearActions();
     QVERIFY(w->actions().isEmpty());
     QVERIFY(actionButtons(w).isEmpty());
     QVERIFY(closeButtonOf(w)->autoRaise());
-    QCOMPARE(w->findChildren<QToolButton *>().size(), 1);
+    QTRY_COMPARE(w->findChildren<QToolButton *>().size(), 1);
     // The text gets the room back.
     QTRY_COMPARE(closeButtonOf(w)->x(), textLabelOf(w)->geometry().right() + 1 + w->layout()->spacing());
 }
@@ -510,14 +513,18 @@ void TestUxMessageWidget::actionMayRemoveItselfWhenTriggered_data()
 {
     QTest::addColumn<bool>("byKeyboard");
 
-    QTest::newRow("mouse") << false;
-    QTest::newRow("keyboard") << true;
+    QTest::addColumn<bool>("throughWindow");
+
+    QTest::newRow("mouse") << false << false;
+    QTest::newRow("mouse on the window") << false << true;
+    QTest::newRow("keyboard") << true << false;
 }
 
 // The buttons are rebuilt from inside the click of one of them.
 void TestUxMessageWidget::actionMayRemoveItselfWhenTriggered()
 {
     QFETCH(bool, byKeyboard);
+    QFETCH(bool, throughWindow);
 
     MessageWindow f;
     UxMessageWidget *w = f.message;
@@ -533,17 +540,31 @@ void TestUxMessageWidget::actionMayRemoveItselfWhenTriggered()
         if (byKeyboard) {
             button->setFocus();
             QTest::keyClick(button, Qt::Key_Space);
+        } else if (throughWindow) {
+            // The way a real click arrives: the window hands it to the button under the mouse.
+            const QPoint centre = button->mapTo(&f.window, button->rect().center());
+            QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, centre);
         } else {
             QTest::mouseClick(button, Qt::LeftButton);
         }
     };
-    press(actionButtons(w).at(0));
+    // The pressed button is still inside its own event handler when the action goes: it is
+    // taken out of sight at once and deleted once that handler has returned.
+    QPointer<QToolButton> pressed = actionButtons(w).at(0);
+    press(pressed);
     QCOMPARE(w->actions(), QList<QAction *>{other});
+    // (A click through the window runs the event loop before it returns.)
+    if (!throughWindow) {
+        QVERIFY(pressed);
+        QVERIFY(pressed->isHidden());
+    }
+    QTRY_VERIFY(pressed.isNull());
     QTRY_COMPARE(actionButtons(w).size(), 1);
 
     press(actionButtons(w).at(0));
     QVERIFY(w->actions().isEmpty());
-    QCOMPARE(w->findChildren<QToolButton *>().size(), 1);
+    QVERIFY(actionButtons(w).isEmpty());
+    QTRY_COMPARE(w->findChildren<QToolButton *>().size(), 1);
 }
 
 void TestUxMessageWidget::iconColumn()
@@ -628,6 +649,56 @@ void TestUxMessageWidget::hiddenCloseButtonGivesTextMoreRoom()
     QVERIFY(!closeButtonOf(w)->isVisible());
     QTRY_VERIFY(textLabelOf(w)->width() > textWidth);
     QCOMPARE(textLabelOf(w)->geometry().right(), w->width() - 1 - expectedMargins(w).right());
+}
+
+void TestUxMessageWidget::closeButtonFollowsThePalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+
+    QTest::newRow("light") << QColor(239, 239, 239) << QColor(20, 20, 20);
+    QTest::newRow("dark") << QColor(35, 38, 41) << QColor(230, 230, 230);
+}
+
+// The cross on the close button is drawn in the text colour, so that it shows on dark
+// backgrounds as well as light ones.
+void TestUxMessageWidget::closeButtonFollowsThePalette()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+
+    MessageWindow f;
+    QPalette palette = f.window.palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    f.window.setPalette(palette);
+    f.message->setText(QStringLiteral("Message"));
+    QVERIFY(f.show());
+
+    QToolButton *close = closeButtonOf(f.message);
+    const QImage image = close->grab().toImage();
+    // The pixel that differs most from the background belongs to the cross.
+    const QColor background = image.pixelColor(0, 0);
+    QColor cross = background;
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int difference = qAbs(c.lightness() - background.lightness());
+            if (difference > strongest) {
+                strongest = difference;
+                cross = c;
+            }
+        }
+    }
+    QVERIFY2(strongest > 60,
+             qPrintable(QStringLiteral("contrast %1, cross %2, background %3")
+                            .arg(strongest)
+                            .arg(cross.name(), background.name())));
+    QVERIFY2(qAbs(cross.lightness() - text.lightness()) < 60,
+             qPrintable(QStringLiteral("cross %1, text %2").arg(cross.name(), text.name())));
 }
 
 void TestUxMessageWidget::showFinishesAtOnce_data()
@@ -796,6 +867,56 @@ void TestUxMessageWidget::reversingEmitsInterruptedSignal()
     QCOMPARE(hidden.count(), 1);
 }
 
+void TestUxMessageWidget::animationSignalMayDeleteTheWidget_data()
+{
+    QTest::addColumn<bool>("animate");
+    QTest::addColumn<bool>("startShown");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("deleteOnShown");
+
+    QTest::newRow("show interrupted by hide") << true << false << QStringLiteral("show,hide") << true;
+    QTest::newRow("hide interrupted by show") << true << true << QStringLiteral("hide,show") << false;
+    QTest::newRow("end of the show animation") << true << false << QStringLiteral("show") << true;
+    QTest::newRow("end of the hide animation") << true << true << QStringLiteral("hide") << false;
+    QTest::newRow("show without animation") << false << false << QStringLiteral("show") << true;
+    QTest::newRow("hide without animation") << false << true << QStringLiteral("hide") << false;
+}
+
+// An application may close a message for good from any of the two signals.
+void TestUxMessageWidget::animationSignalMayDeleteTheWidget()
+{
+    QFETCH(bool, animate);
+    QFETCH(bool, startShown);
+    QFETCH(QString, steps);
+    QFETCH(bool, deleteOnShown);
+
+    MessageWindow f;
+    QPointer<UxMessageWidget> w = f.message;
+    w->setStyle(animate ? m_animated.get() : m_still.get());
+    w->setText(QStringLiteral("Message"));
+    if (!startShown)
+        w->hide();
+    QVERIFY(f.show());
+
+    const auto remove = [&w] { delete w.data(); };
+    if (deleteOnShown)
+        connect(w.data(), &UxMessageWidget::showAnimationFinished, this, remove);
+    else
+        connect(w.data(), &UxMessageWidget::hideAnimationFinished, this, remove);
+
+    const QStringList list = steps.split(u',');
+    for (const QString &step : list) {
+        QVERIFY(w);
+        if (step == u"show")
+            w->animatedShow();
+        else
+            w->animatedHide();
+        if (list.size() > 1)
+            QTRY_VERIFY(!w || w->height() > 0);
+    }
+    QTRY_VERIFY(w.isNull());
+}
+
 void TestUxMessageWidget::linkSignalsAreForwarded()
 {
     MessageWindow f;
@@ -828,27 +949,29 @@ void TestUxMessageWidget::metaObjectInterface()
     QStringList methods;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
         methods << QString::fromLatin1(meta->method(i).methodSignature());
-    QCOMPARE(methods, (QStringList{
-                          QStringLiteral("linkActivated(QString)"),
-                          QStringLiteral("linkHovered(QString)"),
-                          QStringLiteral("hideAnimationFinished()"),
-                          QStringLiteral("showAnimationFinished()"),
-                          QStringLiteral("setText(QString)"),
-                          QStringLiteral("setPosition(UxMessageWidget::Position)"),
-                          QStringLiteral("setWordWrap(bool)"),
-                          QStringLiteral("setCloseButtonVisible(bool)"),
-                          QStringLiteral("setMessageType(UxMessageWidget::MessageType)"),
-                          QStringLiteral("animatedShow()"),
-                          QStringLiteral("animatedHide()"),
-                          QStringLiteral("setIcon(QIcon)"),
-                      }));
+    QCOMPARE(methods,
+             (QStringList{
+                 QStringLiteral("linkActivated(QString)"),
+                 QStringLiteral("linkHovered(QString)"),
+                 QStringLiteral("hideAnimationFinished()"),
+                 QStringLiteral("showAnimationFinished()"),
+                 QStringLiteral("setText(QString)"),
+                 QStringLiteral("setPosition(UxMessageWidget::Position)"),
+                 QStringLiteral("setWordWrap(bool)"),
+                 QStringLiteral("setCloseButtonVisible(bool)"),
+                 QStringLiteral("setMessageType(UxMessageWidget::MessageType)"),
+                 QStringLiteral("animatedShow()"),
+                 QStringLiteral("animatedHide()"),
+                 QStringLiteral("setIcon(QIcon)"),
+             }));
 
     QStringList properties;
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
         properties << QString::fromLatin1(meta->property(i).name());
-    QCOMPARE(properties, (QStringList{QStringLiteral("text"), QStringLiteral("textFormat"), QStringLiteral("wordWrap"),
-                                      QStringLiteral("closeButtonVisible"), QStringLiteral("messageType"),
-                                      QStringLiteral("icon"), QStringLiteral("position")}));
+    QCOMPARE(properties,
+             (QStringList{QStringLiteral("text"), QStringLiteral("textFormat"), QStringLiteral("wordWrap"),
+                          QStringLiteral("closeButtonVisible"), QStringLiteral("messageType"), QStringLiteral("icon"),
+                          QStringLiteral("position")}));
 
     // The properties work through the meta-object as well, enumerations by key.
     UxMessageWidget w(QStringLiteral("Hello"));

@@ -7,6 +7,7 @@
 #include <UxPageWidgetModel>
 
 #include <QAbstractItemModelTester>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -92,7 +95,10 @@ class TestUxPageDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s)); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s));
+    }
     void cleanup()
     {
         QApplication::setLayoutDirection(Qt::LeftToRight);
@@ -115,6 +121,11 @@ private Q_SLOTS:
     void assistantWalksAReplacedPageWidget();
     void assistantArrowsFollowLayoutDirection_data();
     void assistantArrowsFollowLayoutDirection();
+    void currentPageSlotMayDeleteTheDialog_data();
+    void currentPageSlotMayDeleteTheDialog();
+    void currentPageSlotMayRemoveAnotherPage();
+    void pageRemovedSlotMayDeleteTheDialog();
+    void toggledSlotMayDeleteTheItem();
 };
 
 void TestUxPageDialog::pageWidgetSignals()
@@ -304,20 +315,33 @@ void TestUxPageDialog::assistantWalk_data()
     QTest::newRow("first page") << abc << none << none << u""_s << u"A"_s << false << true << false << false << false;
     QTest::newRow("middle page") << abc << none << none << u"n"_s << u"B"_s << true << true << false << false << false;
     QTest::newRow("last page") << abc << none << none << u"nn"_s << u"C"_s << true << false << true << true << false;
-    QTest::newRow("next on the last page accepts") << abc << none << none << u"nnn"_s << u"C"_s << true << false << true << true << true;
+    QTest::newRow("next on the last page accepts")
+        << abc << none << none << u"nnn"_s << u"C"_s << true << false << true << true << true;
     QTest::newRow("back") << abc << none << none << u"NNB"_s << u"B"_s << true << true << false << false << false;
-    QTest::newRow("back on the first page stays") << abc << none << none << u"b"_s << u"A"_s << false << true << false << false << false;
-    QTest::newRow("invalid page blocks next") << abc << QStringList{u"B"_s} << none << u"NN"_s << u"B"_s << true << false << false << false << false;
-    QTest::newRow("invalid page still goes back") << abc << QStringList{u"B"_s} << none << u"nb"_s << u"A"_s << false << true << false << false << false;
-    QTest::newRow("invalid last page does not accept") << abc << QStringList{u"C"_s} << none << u"nnn"_s << u"C"_s << true << false << false << true << false;
-    QTest::newRow("inappropriate page skipped forward") << abc << none << QStringList{u"B"_s} << u"n"_s << u"C"_s << true << false << true << true << false;
-    QTest::newRow("inappropriate page skipped back") << abc << none << QStringList{u"B"_s} << u"nb"_s << u"A"_s << false << true << false << false << false;
-    QTest::newRow("nothing appropriate ahead") << abc << none << QStringList{u"B"_s, u"C"_s} << u""_s << u"A"_s << false << false << true << true << false;
-    QTest::newRow("into the sub-pages") << tree << none << none << u"n"_s << u"A1"_s << true << true << false << false << false;
-    QTest::newRow("last sub-page ends the walk") << tree << none << none << u"nn"_s << u"A2"_s << true << false << true << true << false;
-    QTest::newRow("finish after the sub-pages") << tree << none << none << u"nnn"_s << u"A2"_s << true << false << true << true << true;
-    QTest::newRow("back from a first sub-page to its parent") << tree << none << none << u"nb"_s << u"A"_s << false << true << false << false << false;
-    QTest::newRow("back along sub-pages") << tree << none << none << u"nnb"_s << u"A1"_s << true << true << false << false << false;
+    QTest::newRow("back on the first page stays")
+        << abc << none << none << u"b"_s << u"A"_s << false << true << false << false << false;
+    QTest::newRow("invalid page blocks next")
+        << abc << QStringList{u"B"_s} << none << u"NN"_s << u"B"_s << true << false << false << false << false;
+    QTest::newRow("invalid page still goes back")
+        << abc << QStringList{u"B"_s} << none << u"nb"_s << u"A"_s << false << true << false << false << false;
+    QTest::newRow("invalid last page does not accept")
+        << abc << QStringList{u"C"_s} << none << u"nnn"_s << u"C"_s << true << false << false << true << false;
+    QTest::newRow("inappropriate page skipped forward")
+        << abc << none << QStringList{u"B"_s} << u"n"_s << u"C"_s << true << false << true << true << false;
+    QTest::newRow("inappropriate page skipped back")
+        << abc << none << QStringList{u"B"_s} << u"nb"_s << u"A"_s << false << true << false << false << false;
+    QTest::newRow("nothing appropriate ahead")
+        << abc << none << QStringList{u"B"_s, u"C"_s} << u""_s << u"A"_s << false << false << true << true << false;
+    QTest::newRow("into the sub-pages") << tree << none << none << u"n"_s << u"A1"_s << true << true << false << false
+                                        << false;
+    QTest::newRow("last sub-page ends the walk")
+        << tree << none << none << u"nn"_s << u"A2"_s << true << false << true << true << false;
+    QTest::newRow("finish after the sub-pages")
+        << tree << none << none << u"nnn"_s << u"A2"_s << true << false << true << true << true;
+    QTest::newRow("back from a first sub-page to its parent")
+        << tree << none << none << u"nb"_s << u"A"_s << false << true << false << false << false;
+    QTest::newRow("back along sub-pages")
+        << tree << none << none << u"nnb"_s << u"A1"_s << true << true << false << false << false;
 }
 
 void TestUxPageDialog::assistantWalk()
@@ -405,7 +429,8 @@ void TestUxPageDialog::assistantButtonBox()
     QCOMPARE(assistant.backButton()->text(), u"&Back"_s);
     QCOMPARE(assistant.nextButton()->text(), u"Next"_s);
     QCOMPARE(assistant.finishButton()->text(), u"Finish"_s);
-    QVERIFY(assistant.backButton()->isVisible() && assistant.nextButton()->isVisible() && assistant.finishButton()->isVisible());
+    QVERIFY(assistant.backButton()->isVisible() && assistant.nextButton()->isVisible()
+            && assistant.finishButton()->isVisible());
 
     // Clicking Next and Back walks like next() and back().
     QTest::mouseClick(assistant.nextButton(), Qt::LeftButton);
@@ -458,6 +483,113 @@ void TestUxPageDialog::assistantArrowsFollowLayoutDirection()
     QCOMPARE(assistant.nextButton()->icon().name(), nextIcon);
     QVERIFY(!assistant.backButton()->icon().isNull());
     TestIconTheme::uninstall();
+}
+
+void TestUxPageDialog::currentPageSlotMayDeleteTheDialog_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("face");
+
+    QTest::newRow("set current page") << u"set"_s << int(UxPageDialog::List);
+    QTest::newRow("click in the list") << u"click"_s << int(UxPageDialog::List);
+    QTest::newRow("key in the list") << u"key"_s << int(UxPageDialog::List);
+    QTest::newRow("click in the tree") << u"click"_s << int(UxPageDialog::Tree);
+    QTest::newRow("key in the tree") << u"key"_s << int(UxPageDialog::Tree);
+    QTest::newRow("click on a tab") << u"tab"_s << int(UxPageDialog::Tabbed);
+    QTest::newRow("removing the current page") << u"remove"_s << int(UxPageDialog::List);
+    QTest::newRow("removing the current tab") << u"remove"_s << int(UxPageDialog::Tabbed);
+    QTest::newRow("assistant steps on") << u"next"_s << -1;
+}
+
+// An application may close the dialog for good when a page is left; deleteLater() is the
+// polite way, but deleting it at once must not crash either.
+void TestUxPageDialog::currentPageSlotMayDeleteTheDialog()
+{
+    QFETCH(QString, how);
+    QFETCH(int, face);
+
+    QPointer<UxPageDialog> dialog = face < 0 ? new UxAssistantDialog : new UxPageDialog;
+    if (face >= 0)
+        dialog->setFaceType(UxPageDialog::FaceType(face));
+    const QHash<QString, UxPageWidgetItem *> pages =
+        addPages(*dialog, face == UxPageDialog::Tree ? u"A,B(B1)"_s : u"A,B,C"_s);
+    showDialog(*dialog);
+    QCOMPARE(dialog->currentPage(), pages[u"A"_s]);
+    connect(dialog.data(), &UxPageDialog::currentPageChanged, this, [&dialog] { delete dialog.data(); });
+
+    auto *view = dialog->findChild<QAbstractItemView *>();
+    const QModelIndex second = view ? view->model()->index(1, 0) : QModelIndex();
+    if (how == u"set") {
+        dialog->setCurrentPage(pages[u"B"_s]);
+    } else if (how == u"click") {
+        QVERIFY(view && second.isValid());
+        // The press selects and so deletes the dialog: there is nothing left to release on.
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->visualRect(second).center());
+    } else if (how == u"key") {
+        QVERIFY(view);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+    } else if (how == u"tab") {
+        auto *tabs = dialog->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        QTest::mousePress(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    } else if (how == u"remove") {
+        dialog->removePage(pages[u"A"_s]);
+    } else if (how == u"next") {
+        static_cast<UxAssistantDialog *>(dialog.data())->next();
+    }
+    QTRY_VERIFY(dialog.isNull());
+    if (how == u"click" || how == u"tab") {
+        // Ends the test library's press, which would otherwise reach later tests.
+        QWidget elsewhere;
+        QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+    }
+}
+
+// Removing the current page moves to a neighbour; that change is reported once the removal
+// is complete, so its slot can remove pages itself.
+void TestUxPageDialog::currentPageSlotMayRemoveAnotherPage()
+{
+    UxPageDialog dialog;
+    dialog.setFaceType(UxPageDialog::Tree);
+    const QHash<QString, UxPageWidgetItem *> pages = addPages(dialog, u"A(A1),B,C"_s);
+    showDialog(dialog);
+    dialog.setCurrentPage(pages[u"A1"_s]);
+    QSignalSpy changes(&dialog, &UxPageDialog::currentPageChanged);
+    connect(&dialog, &UxPageDialog::currentPageChanged, this, [&](UxPageWidgetItem *current) {
+        QVERIFY(current);
+        QCOMPARE(current->name(), u"B"_s);
+        dialog.removePage(pages[u"C"_s]);
+    });
+
+    dialog.removePage(pages[u"A"_s]);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(dialog.currentPage(), pages[u"B"_s]);
+    auto *model = dialog.findChild<UxPageWidgetModel *>();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->item(model->index(0, 0)), pages[u"B"_s]);
+}
+
+void TestUxPageDialog::pageRemovedSlotMayDeleteTheDialog()
+{
+    QPointer<UxPageDialog> dialog = new UxPageDialog;
+    const QHash<QString, UxPageWidgetItem *> pages = addPages(*dialog, u"A,B"_s);
+    QPointer<QWidget> content = pages[u"B"_s]->widget();
+    connect(dialog.data(), &UxPageDialog::pageRemoved, this, [&dialog] { delete dialog.data(); });
+    dialog->removePage(pages[u"B"_s]);
+    QVERIFY(dialog.isNull());
+    QVERIFY(content.isNull());
+}
+
+void TestUxPageDialog::toggledSlotMayDeleteTheItem()
+{
+    QPointer<UxPageWidgetItem> item = new UxPageWidgetItem(content(u"A"_s), u"A"_s);
+    item->setCheckable(true);
+    QSignalSpy changed(item.data(), &UxPageWidgetItem::changed);
+    connect(item.data(), &UxPageWidgetItem::toggled, this, [&item] { delete item.data(); });
+    item->setChecked(true);
+    QVERIFY(item.isNull());
+    QCOMPARE(changed.count(), 0);
 }
 
 QTEST_MAIN(TestUxPageDialog)

@@ -61,11 +61,13 @@ public:
 
         tabs = new QTabWidget;
         tabs->addTab(page({named(new QLabel(u"Font size"_s), "fontLabel")}), u"Fonts"_s);
-        tabs->addTab(page({named(new QLabel(u"Icon theme"_s), "iconLabel"), named(new QPushButton(u"Reset icons"_s), "resetButton")}),
+        tabs->addTab(page({named(new QLabel(u"Icon theme"_s), "iconLabel"),
+                           named(new QPushButton(u"Reset icons"_s), "resetButton")}),
                      u"Icons"_s);
         tabs->addTab(named(new QLabel(u"Sparkles"_s), "sparkles"), u"Extras"_s);
         appearance = view.addPage(page({tabs}), u"Appearance"_s);
-        cursor = view.addSubPage(appearance, page({named(new QLabel(u"Cursor blink rate"_s), "blinkLabel")}), u"Cursor"_s);
+        cursor =
+            view.addSubPage(appearance, page({named(new QLabel(u"Cursor blink rate"_s), "blinkLabel")}), u"Cursor"_s);
 
         advanced = view.addPage(page({named(new QLabel(u"a+b means both"_s), "bothLabel")}), u"Advanced"_s);
         proxy = view.addPage(page({new QLabel(u"Nothing else"_s)}), u"Proxy settings"_s);
@@ -80,7 +82,8 @@ public:
     QTimer *searchTimer() const { return view.findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly); }
     QAbstractItemView *navigation() const
     {
-        const QList<QAbstractItemView *> views = view.findChildren<QAbstractItemView *>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QAbstractItemView *> views =
+            view.findChildren<QAbstractItemView *>(QString(), Qt::FindDirectChildrenOnly);
         for (QAbstractItemView *candidate : views) {
             if (!candidate->isHidden())
                 return candidate;
@@ -174,7 +177,10 @@ class TestUxPageSearch : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s)); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s));
+    }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void searchFiltersAndHighlights_data();
@@ -203,12 +209,12 @@ void TestUxPageSearch::searchFiltersAndHighlights_data()
                                      << QStringList{u"colourLabel"_s} << QList<int>{};
     QTest::newRow("button text") << u"hidden files"_s << QStringList{u"General"_s} << u"General"_s
                                  << QStringList{u"hiddenCheck"_s} << QList<int>{};
-    QTest::newRow("combo item that is not current") << u"manual"_s << QStringList{u"Network"_s} << u"Network"_s
-                                                    << QStringList{u"proxyCombo"_s} << QList<int>{};
+    QTest::newRow("combo item that is not current")
+        << u"manual"_s << QStringList{u"Network"_s} << u"Network"_s << QStringList{u"proxyCombo"_s} << QList<int>{};
     QTest::newRow("page name without matching widgets") << u"proxy"_s << QStringList{u"Network"_s, u"Proxy settings"_s}
                                                         << u"Network"_s << QStringList{u"proxyCombo"_s} << QList<int>{};
-    QTest::newRow("parentheses are literal") << u"(http)"_s << QStringList{u"Network"_s} << u"Network"_s
-                                             << QStringList{u"proxyCombo"_s} << QList<int>{};
+    QTest::newRow("parentheses are literal")
+        << u"(http)"_s << QStringList{u"Network"_s} << u"Network"_s << QStringList{u"proxyCombo"_s} << QList<int>{};
     QTest::newRow("plus is literal") << u"a+b"_s << QStringList{u"Advanced"_s} << u"Advanced"_s
                                      << QStringList{u"bothLabel"_s} << QList<int>{};
     QTest::newRow("dot is literal") << u"a.b"_s << QStringList{} << u"General"_s << QStringList{} << QList<int>{};
@@ -311,7 +317,8 @@ void TestUxPageSearch::clearingShowsEverythingAgain()
     QVERIFY(fixture.overlays().isEmpty());
     QCOMPARE(fixture.current(), u"Appearance"_s);
     for (QTabBar *bar : fixture.tabs->findChildren<QTabBar *>())
-        QVERIFY(bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size() <= 2); // its scroll buttons only
+        QVERIFY(bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()
+                <= 2); // its scroll buttons only
 }
 
 void TestUxPageSearch::treeSearchRevealsTheParent()

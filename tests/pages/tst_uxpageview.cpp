@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -34,7 +36,8 @@ void flushDeferredDeletes()
 QAbstractItemView *shownNavigation(const UxPageView &view)
 {
     QAbstractItemView *shown = nullptr;
-    const QList<QAbstractItemView *> views = view.findChildren<QAbstractItemView *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QAbstractItemView *> views =
+        view.findChildren<QAbstractItemView *>(QString(), Qt::FindDirectChildrenOnly);
     for (QAbstractItemView *candidate : views) {
         if (!candidate->isHidden()) {
             if (shown)
@@ -103,7 +106,10 @@ class TestUxPageView : public QObject
 
 private Q_SLOTS:
     // The offscreen platform's complaint about size hints of top-level windows is no fault.
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s)); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s));
+    }
     void cleanup()
     {
         flushDeferredDeletes();
@@ -131,6 +137,8 @@ private Q_SLOTS:
     void stackMinimumCoversTheLargestPage();
     void removingTheCurrentPageShowsANeighbour_data();
     void removingTheCurrentPageShowsANeighbour();
+    void endlessNamesStayWithinTheScreen_data();
+    void endlessNamesStayWithinTheScreen();
     void rebuildFromInsideANavigationClick();
     void tabsFollowPagesWithWidgets();
     void tabbedFaceShowsTheCurrentPage_data();
@@ -139,6 +147,7 @@ private Q_SLOTS:
     void bordersHintFacesThePages_data();
     void bordersHintFacesThePages();
     void listDelegateDrawsIconAboveName();
+    void listEntrySizeFollowsNameFontAndStyle();
 };
 
 void TestUxPageView::navigationForFaceAndShape_data()
@@ -183,9 +192,11 @@ void TestUxPageView::navigationForFaceAndShape()
     QCOMPARE(className(shown), navigation);
     QCOMPARE(searchBarOf(view)->isVisible(), searchBar);
     // Styles tell the two headers apart by name; a line separates search bar and pages.
-    QCOMPARE(titleOf(view)->objectName(), searchBar ? u"UxPageView::TitleWidget"_s : u"UxPageView::TitleWidgetNonSearchable"_s);
+    QCOMPARE(titleOf(view)->objectName(),
+             searchBar ? u"UxPageView::TitleWidget"_s : u"UxPageView::TitleWidgetNonSearchable"_s);
     const QList<QFrame *> frames = view.findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
-    const auto line = std::find_if(frames.cbegin(), frames.cend(), [](const QFrame *frame) { return frame->frameShape() == QFrame::HLine; });
+    const auto line = std::find_if(frames.cbegin(), frames.cend(),
+                                   [](const QFrame *frame) { return frame->frameShape() == QFrame::HLine; });
     QVERIFY(line != frames.cend());
     QCOMPARE((*line)->isVisible(), searchBar);
     // The stack is replaced by the tabs in the Tabbed face.
@@ -264,9 +275,12 @@ void TestUxPageView::gridPlacement_data()
     const QList<int> leftView{3, 0, 3, 1};
     const QList<int> topView{2, 1, 1, 1};
     const QList<int> stack{3, 1, 1, 1};
-    QTest::newRow("list") << int(UxPageView::List) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView << stack;
-    QTest::newRow("tree") << int(UxPageView::Tree) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView << stack;
-    QTest::newRow("flat list") << int(UxPageView::FlatList) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView << stack;
+    QTest::newRow("list") << int(UxPageView::List) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView
+                          << stack;
+    QTest::newRow("tree") << int(UxPageView::Tree) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2} << leftView
+                          << stack;
+    QTest::newRow("flat list") << int(UxPageView::FlatList) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 1, 2}
+                               << leftView << stack;
     QTest::newRow("plain") << int(UxPageView::Plain) << none << QList<int>{1, 1, 1, 2} << topView << stack;
     QTest::newRow("tabbed") << int(UxPageView::Tabbed) << none << QList<int>{1, 1, 1, 1} << topView << none;
 }
@@ -347,8 +361,8 @@ void TestUxPageView::currentPageSurvivesRebuilds()
     view.setCurrentPage(fixture.model.index(fixture.page(u"B"_s)));
     QCOMPARE(currentName(view), u"B"_s);
 
-    const QList<UxPageView::FaceType> faces{UxPageView::List, UxPageView::Tree, UxPageView::Tabbed,
-                                             UxPageView::FlatList, UxPageView::Plain, UxPageView::Auto};
+    const QList<UxPageView::FaceType> faces{UxPageView::List,     UxPageView::Tree,  UxPageView::Tabbed,
+                                            UxPageView::FlatList, UxPageView::Plain, UxPageView::Auto};
     for (UxPageView::FaceType face : faces) {
         view.setFaceType(face);
         flushDeferredDeletes();
@@ -512,7 +526,8 @@ void TestUxPageView::selectionCannotBeCleared()
     QVERIFY(fixture.widgetOf(u"B"_s)->isVisible());
 
     // Selecting another page still works.
-    QTest::mouseClick(nav->viewport(), Qt::LeftButton, {}, nav->visualRect(fixture.model.index(fixture.page(u"A"_s))).center());
+    QTest::mouseClick(nav->viewport(), Qt::LeftButton, {},
+                      nav->visualRect(fixture.model.index(fixture.page(u"A"_s))).center());
     QCOMPARE(currentName(view), u"A"_s);
     QCOMPARE(selection->selectedIndexes().size(), 1);
 }
@@ -622,6 +637,47 @@ void TestUxPageView::removingTheCurrentPageShowsANeighbour()
     QVERIFY(fixture.widgetOf(current)->isVisible());
     if (face != UxPageView::Tabbed)
         QCOMPARE(titleOf(view)->text(), current);
+}
+
+void TestUxPageView::endlessNamesStayWithinTheScreen_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<bool>("spaces");
+
+    QTest::newRow("list, one word") << int(UxPageView::List) << false;
+    QTest::newRow("list, words") << int(UxPageView::List) << true;
+    QTest::newRow("tree, one word") << int(UxPageView::Tree) << false;
+    QTest::newRow("plain, one word") << int(UxPageView::Plain) << false;
+}
+
+// A name or header of 20,000 characters is elided; ordinary names keep their room.
+void TestUxPageView::endlessNamesStayWithinTheScreen()
+{
+    QFETCH(int, face);
+    QFETCH(bool, spaces);
+
+    PageFixture fixture(u"Short,B(B1)"_s);
+    const QString endless = spaces ? u"word "_s.repeated(4000) : u"x"_s.repeated(20000);
+    fixture.page(u"B"_s)->setName(endless);
+    fixture.page(u"B1"_s)->setHeader(endless);
+    UxPageView view;
+    view.setModel(&fixture.model);
+    view.setFaceType(UxPageView::FaceType(face));
+    showView(view);
+    const int screenWidth = view.screen()->availableGeometry().width();
+
+    for (const QString &name : {u"B"_s, u"B1"_s}) {
+        view.setCurrentPage(fixture.model.index(fixture.page(name)));
+        QVERIFY(view.minimumSizeHint().width() <= screenWidth);
+        QVERIFY(view.sizeHint().width() <= screenWidth);
+        QVERIFY(titleOf(view)->sizeHint().width() <= screenWidth);
+        QVERIFY(titleOf(view)->text().size() < endless.size());
+    }
+    if (auto *navigation = view.findChild<QAbstractItemView *>())
+        QVERIFY(navigation->width() <= qMax(300, screenWidth * 2 / 3));
+
+    view.setCurrentPage(fixture.model.index(fixture.page(u"Short"_s)));
+    QCOMPARE(titleOf(view)->text(), u"Short"_s);
 }
 
 void TestUxPageView::rebuildFromInsideANavigationClick()
@@ -818,6 +874,55 @@ void TestUxPageView::listDelegateDrawsIconAboveName()
     // A page without icon keeps the icon's room, so the entries line up.
     const QRect noIcon = list->visualRect(fixture.model.index(fixture.page(u"No icon"_s)));
     QCOMPARE(noIcon.height(), b.height());
+}
+
+// The entry sizes are kept between queries; whatever changes them must be seen.
+void TestUxPageView::listEntrySizeFollowsNameFontAndStyle()
+{
+    PageFixture fixture(u"A,B"_s);
+    UxPageView view;
+    view.setModel(&fixture.model);
+    view.setFaceType(UxPageView::List);
+    showView(view);
+    auto *list = qobject_cast<QListView *>(shownNavigation(view));
+    QVERIFY(list);
+    const QModelIndex b = fixture.model.index(fixture.page(u"B"_s));
+    const auto entrySize = [&] {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.widget = list;
+        return list->itemDelegate()->sizeHint(option, b);
+    };
+    const QSize small = entrySize();
+    QCOMPARE(entrySize(), small);
+
+    // A longer name wraps onto more lines.
+    fixture.page(u"B"_s)->setName(u"A much longer name for the second page"_s);
+    const QSize named = entrySize();
+    QVERIFY(named.height() > small.height());
+
+    QFont larger = list->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    list->setFont(larger);
+    const QSize bigger = entrySize();
+    QVERIFY(bigger.width() > named.width());
+    QVERIFY(bigger.height() > named.height());
+
+    // A style with other icon sizes gives other entries.
+    class BigIcons : public QProxyStyle
+    {
+    public:
+        int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+        {
+            return metric == PM_IconViewIconSize ? 128 : QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    };
+    BigIcons style;
+    list->setStyle(&style);
+    QVERIFY(entrySize().height() > bigger.height() + 64);
+    list->setStyle(nullptr);
 }
 
 QTEST_MAIN(TestUxPageView)

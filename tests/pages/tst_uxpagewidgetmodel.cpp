@@ -2,6 +2,7 @@
 #include <UxPageWidgetModel>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -40,12 +41,18 @@ QString shape(const QAbstractItemModel &model, const QModelIndex &parent = QMode
 QStringList *recordSignals(UxPageWidgetModel *model)
 {
     auto *log = new QStringList;
-    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, model, [log] { log->append(QStringLiteral("rowsAboutToBeInserted")); });
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [log] { log->append(QStringLiteral("rowsInserted")); });
-    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, model, [log] { log->append(QStringLiteral("rowsAboutToBeRemoved")); });
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model, [log] { log->append(QStringLiteral("rowsRemoved")); });
-    QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, model, [log] { log->append(QStringLiteral("layoutAboutToBeChanged")); });
-    QObject::connect(model, &QAbstractItemModel::layoutChanged, model, [log] { log->append(QStringLiteral("layoutChanged")); });
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, model,
+                     [log] { log->append(QStringLiteral("rowsAboutToBeInserted")); });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
+                     [log] { log->append(QStringLiteral("rowsInserted")); });
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, model,
+                     [log] { log->append(QStringLiteral("rowsAboutToBeRemoved")); });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model,
+                     [log] { log->append(QStringLiteral("rowsRemoved")); });
+    QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, model,
+                     [log] { log->append(QStringLiteral("layoutAboutToBeChanged")); });
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, model,
+                     [log] { log->append(QStringLiteral("layoutChanged")); });
     QObject::connect(model, &QObject::destroyed, [log] { delete log; });
     return log;
 }
@@ -62,7 +69,11 @@ private Q_SLOTS:
         // The refusal message is a debug message, off by default.
         QLoggingCategory::setFilterRules(QStringLiteral("orl.tandril.debug=true"));
     }
-    void cleanup() { QLoggingCategory::setFilterRules(QString()); }
+    void cleanup()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void newItemDefaultsAndHidesItsWidget();
     void itemDeletesItsWidget();
@@ -154,7 +165,8 @@ void TestUxPageWidgetModel::setCheckedEmitsToggledBeforeChanged()
 {
     UxPageWidgetItem item(nullptr);
     QStringList order;
-    connect(&item, &UxPageWidgetItem::toggled, this, [&](bool checked) { order << (checked ? u"toggled(true)"_s : u"toggled(false)"_s); });
+    connect(&item, &UxPageWidgetItem::toggled, this,
+            [&](bool checked) { order << (checked ? u"toggled(true)"_s : u"toggled(false)"_s); });
     connect(&item, &UxPageWidgetItem::changed, this, [&] { order << u"changed"_s; });
     item.setChecked(true);
     item.setChecked(true);
@@ -231,7 +243,8 @@ void TestUxPageWidgetModel::setData_data()
     QTest::addColumn<bool>("checkedAfter");
 
     QTest::newRow("check") << true << int(Qt::CheckStateRole) << int(Qt::Checked) << true << true;
-    QTest::newRow("partially checked unchecks") << true << int(Qt::CheckStateRole) << int(Qt::PartiallyChecked) << true << false;
+    QTest::newRow("partially checked unchecks")
+        << true << int(Qt::CheckStateRole) << int(Qt::PartiallyChecked) << true << false;
     QTest::newRow("not checkable") << false << int(Qt::CheckStateRole) << int(Qt::Checked) << false << true;
     QTest::newRow("other role") << true << int(Qt::EditRole) << int(Qt::Unchecked) << false << true;
 }
@@ -364,8 +377,10 @@ void TestUxPageWidgetModel::mutationsEmitRowsThenLayout_data()
     QTest::addColumn<QString>("mutation");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList insertion{u"rowsAboutToBeInserted"_s, u"rowsInserted"_s, u"layoutAboutToBeChanged"_s, u"layoutChanged"_s};
-    const QStringList removal{u"rowsAboutToBeRemoved"_s, u"rowsRemoved"_s, u"layoutAboutToBeChanged"_s, u"layoutChanged"_s};
+    const QStringList insertion{u"rowsAboutToBeInserted"_s, u"rowsInserted"_s, u"layoutAboutToBeChanged"_s,
+                                u"layoutChanged"_s};
+    const QStringList removal{u"rowsAboutToBeRemoved"_s, u"rowsRemoved"_s, u"layoutAboutToBeChanged"_s,
+                              u"layoutChanged"_s};
     QTest::newRow("add") << u"add"_s << insertion;
     QTest::newRow("insert") << u"insert"_s << insertion;
     QTest::newRow("add sub-page") << u"sub"_s << insertion;

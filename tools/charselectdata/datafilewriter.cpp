@@ -1,5 +1,6 @@
 #include "datafilewriter.h"
 
+#include "charselect/uxcharselectdataformat.h"
 #include "sectionassignment.h"
 #include "ucdsource.h"
 
@@ -9,7 +10,10 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+using namespace UxCharSelectDataFormat;
+
+namespace
+{
 
 void appendUInt8(QByteArray &out, quint8 value)
 {
@@ -43,8 +47,6 @@ class FileBuilder
 public:
     FileBuilder() { m_data.fill('\0', HeaderSize); }
 
-    static constexpr int HeaderSize = 40;
-
     void beginArea(int field)
     {
         const auto offset = quint32(m_data.size());
@@ -57,7 +59,7 @@ public:
 
 private:
     QByteArray m_data;
-    quint32 m_offsets[10] = {};
+    quint32 m_offsets[HeaderFieldCount] = {};
 };
 
 struct ListPosition
@@ -96,7 +98,7 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
     QByteArray &out = file.data();
 
     // Names: identical category and name share one string.
-    file.beginArea(0);
+    file.beginArea(NameStrings);
     QHash<QByteArray, quint32> nameOffsets;
     QList<quint32> nameRecordOffsets;
     nameRecordOffsets.reserve(source.names.size());
@@ -112,17 +114,17 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
     figures.distinctNameStrings = int(nameOffsets.size());
     figures.nameRecords = int(source.names.size());
 
-    file.beginArea(1);
+    file.beginArea(NameIndex);
     for (qsizetype i = 0; i < source.names.size(); ++i) {
         appendUInt16(out, source.names.at(i).storedCode);
         appendUInt32(out, nameRecordOffsets.at(i));
     }
 
     // Details: each record's lists follow each other, then its cross-reference array.
-    file.beginArea(2);
+    file.beginArea(DetailStrings);
     struct DetailPositions
     {
-        ListPosition lists[5];
+        ListPosition lists[DetailListCount];
     };
     QList<DetailPositions> detailPositions;
     detailPositions.reserve(source.details.size());
@@ -151,12 +153,11 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
         figures.largestApproximateEquivalents =
             std::max(figures.largestApproximateEquivalents, int(record.approximateEquivalents.size()));
         figures.largestEquivalents = std::max(figures.largestEquivalents, int(record.equivalents.size()));
-        figures.largestCrossReferences =
-            std::max(figures.largestCrossReferences, int(record.crossReferences.size()));
+        figures.largestCrossReferences = std::max(figures.largestCrossReferences, int(record.crossReferences.size()));
     }
     figures.detailRecords = int(source.details.size());
 
-    file.beginArea(3);
+    file.beginArea(DetailIndex);
     for (qsizetype i = 0; i < source.details.size(); ++i) {
         appendUInt16(out, source.details.at(i).storedCode);
         for (const ListPosition &list : detailPositions.at(i).lists) {
@@ -165,10 +166,10 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
         }
     }
 
-    file.beginArea(4);
+    file.beginArea(BlockNames);
     for (const BlockRecord &block : source.blocks)
         appendString(out, block.name);
-    file.beginArea(5);
+    file.beginArea(BlockTable);
     for (const BlockRecord &block : source.blocks) {
         appendUInt16(out, block.firstStoredCode);
         appendUInt16(out, block.lastStoredCode);
@@ -176,12 +177,12 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
     figures.blocks = int(source.blocks.size());
 
     const QList<Section> &sections = sectionAssignment();
-    file.beginArea(6);
+    file.beginArea(SectionNames);
     for (const Section &section : sections)
         appendString(out, section.name.toLatin1());
     figures.sections = int(sections.size());
 
-    file.beginArea(7);
+    file.beginArea(SectionTable);
     QHash<QString, int> blockNumbers;
     for (qsizetype i = 0; i < source.blocks.size(); ++i)
         blockNumbers.insert(QString::fromLatin1(source.blocks.at(i).name), int(i));
@@ -190,7 +191,8 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
         for (const QString &blockName : sections.at(s).blocks) {
             const int block = blockNumbers.value(blockName, -1);
             if (block < 0) {
-                error = QStringLiteral("section \"%1\" lists the unknown block \"%2\"").arg(sections.at(s).name, blockName);
+                error =
+                    QStringLiteral("section \"%1\" lists the unknown block \"%2\"").arg(sections.at(s).name, blockName);
                 return {};
             }
             if (sectionOfBlock.at(block) >= 0) {
@@ -209,11 +211,11 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
         return {};
     }
 
-    file.beginArea(8);
+    file.beginArea(UnihanStrings);
     QList<std::array<quint32, 7>> unihanOffsets;
     unihanOffsets.reserve(source.unihan.size());
     for (const UnihanRecord &record : source.unihan) {
-        std::array<quint32, 7> offsets = {};
+        std::array<quint32, UnihanFieldCount> offsets = {};
         for (int f = 0; f < 7; ++f) {
             if (record.fields[f].isEmpty())
                 continue;
@@ -222,7 +224,7 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
         }
         unihanOffsets.append(offsets);
     }
-    file.beginArea(9);
+    file.beginArea(UnihanIndex);
     for (qsizetype i = 0; i < source.unihan.size(); ++i) {
         appendUInt16(out, source.unihan.at(i).storedCode);
         for (quint32 offset : unihanOffsets.at(i))
@@ -235,9 +237,9 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
         return {};
     }
     figures.totalSize = out.size();
-    for (int field = 0; field < 10; ++field) {
+    for (int field = 0; field < HeaderFieldCount; ++field) {
         figures.offsets[field] = file.offset(field);
-        const quint32 end = field < 9 ? file.offset(field + 1) : quint32(out.size());
+        const quint32 end = field + 1 < HeaderFieldCount ? file.offset(field + 1) : quint32(out.size());
         figures.areaSizes[field] = end - file.offset(field);
     }
     return out;
@@ -246,11 +248,11 @@ QByteArray writeDataFile(const UcdSource &source, DataFileFigures &figures, QStr
 QString describeFigures(const DataFileFigures &f)
 {
     static const char *const areaNames[10] = {
-        "name strings", "name index",   "detail strings", "detail index",   "block names",
-        "block table",  "section names", "section table", "Unihan strings", "Unihan index",
+        "name strings", "name index",    "detail strings", "detail index",   "block names",
+        "block table",  "section names", "section table",  "Unihan strings", "Unihan index",
     };
     QString text;
-    for (int field = 0; field < 10; ++field) {
+    for (int field = 0; field < HeaderFieldCount; ++field) {
         text += QStringLiteral("%1 %2 bytes at offset %3\n")
                     .arg(QString::fromLatin1(areaNames[field]), -15)
                     .arg(f.areaSizes[field], 8)
@@ -266,6 +268,9 @@ QString describeFigures(const DataFileFigures &f)
                 .arg(f.largestApproximateEquivalents)
                 .arg(f.largestEquivalents)
                 .arg(f.largestCrossReferences);
-    text += QStringLiteral("blocks %1, sections %2, Unihan records %3\n").arg(f.blocks).arg(f.sections).arg(f.unihanRecords);
+    text += QStringLiteral("blocks %1, sections %2, Unihan records %3\n")
+                .arg(f.blocks)
+                .arg(f.sections)
+                .arg(f.unihanRecords);
     return text;
 }

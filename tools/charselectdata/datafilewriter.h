@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charselect/uxcharselectdataformat.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,8 +10,8 @@ struct UcdSource;
 // Sizes and counts of a written data file, printed by the builder.
 struct DataFileFigures
 {
-    qsizetype areaSizes[10] = {};
-    quint32 offsets[10] = {};
+    qsizetype areaSizes[UxCharSelectDataFormat::HeaderFieldCount] = {};
+    quint32 offsets[UxCharSelectDataFormat::HeaderFieldCount] = {};
     qsizetype totalSize = 0;
     int nameRecords = 0;
     int distinctNameStrings = 0;

@@ -20,7 +20,8 @@ int storedCode(uint codePoint)
     return -1;
 }
 
-namespace {
+namespace
+{
 
 // Range starts and block starts inside U+E000-U+EFFF are moved to the first kept code.
 int clampedStoredCode(uint codePoint)
@@ -55,21 +56,36 @@ bool parseHex(const QByteArray &text, uint &value)
 QChar::Category categoryFromAbbreviation(const QByteArray &abbreviation, bool &ok)
 {
     static const QHash<QByteArray, QChar::Category> categories = {
-        {"Mn", QChar::Mark_NonSpacing},        {"Mc", QChar::Mark_SpacingCombining},
-        {"Me", QChar::Mark_Enclosing},         {"Nd", QChar::Number_DecimalDigit},
-        {"Nl", QChar::Number_Letter},          {"No", QChar::Number_Other},
-        {"Zs", QChar::Separator_Space},        {"Zl", QChar::Separator_Line},
-        {"Zp", QChar::Separator_Paragraph},    {"Cc", QChar::Other_Control},
-        {"Cf", QChar::Other_Format},           {"Cs", QChar::Other_Surrogate},
-        {"Co", QChar::Other_PrivateUse},       {"Cn", QChar::Other_NotAssigned},
-        {"Lu", QChar::Letter_Uppercase},       {"Ll", QChar::Letter_Lowercase},
-        {"Lt", QChar::Letter_Titlecase},       {"Lm", QChar::Letter_Modifier},
-        {"Lo", QChar::Letter_Other},           {"Pc", QChar::Punctuation_Connector},
-        {"Pd", QChar::Punctuation_Dash},       {"Ps", QChar::Punctuation_Open},
-        {"Pe", QChar::Punctuation_Close},      {"Pi", QChar::Punctuation_InitialQuote},
-        {"Pf", QChar::Punctuation_FinalQuote}, {"Po", QChar::Punctuation_Other},
-        {"Sm", QChar::Symbol_Math},            {"Sc", QChar::Symbol_Currency},
-        {"Sk", QChar::Symbol_Modifier},        {"So", QChar::Symbol_Other},
+        {"Mn", QChar::Mark_NonSpacing},
+        {"Mc", QChar::Mark_SpacingCombining},
+        {"Me", QChar::Mark_Enclosing},
+        {"Nd", QChar::Number_DecimalDigit},
+        {"Nl", QChar::Number_Letter},
+        {"No", QChar::Number_Other},
+        {"Zs", QChar::Separator_Space},
+        {"Zl", QChar::Separator_Line},
+        {"Zp", QChar::Separator_Paragraph},
+        {"Cc", QChar::Other_Control},
+        {"Cf", QChar::Other_Format},
+        {"Cs", QChar::Other_Surrogate},
+        {"Co", QChar::Other_PrivateUse},
+        {"Cn", QChar::Other_NotAssigned},
+        {"Lu", QChar::Letter_Uppercase},
+        {"Ll", QChar::Letter_Lowercase},
+        {"Lt", QChar::Letter_Titlecase},
+        {"Lm", QChar::Letter_Modifier},
+        {"Lo", QChar::Letter_Other},
+        {"Pc", QChar::Punctuation_Connector},
+        {"Pd", QChar::Punctuation_Dash},
+        {"Ps", QChar::Punctuation_Open},
+        {"Pe", QChar::Punctuation_Close},
+        {"Pi", QChar::Punctuation_InitialQuote},
+        {"Pf", QChar::Punctuation_FinalQuote},
+        {"Po", QChar::Punctuation_Other},
+        {"Sm", QChar::Symbol_Math},
+        {"Sc", QChar::Symbol_Currency},
+        {"Sk", QChar::Symbol_Modifier},
+        {"So", QChar::Symbol_Other},
     };
     const auto it = categories.constFind(abbreviation);
     ok = it != categories.constEnd();
@@ -220,7 +236,7 @@ bool readUnihan(const QString &path, UcdSource &source, QString &error)
     if (!readLines(path, lines, error))
         return false;
     static const QHash<QByteArray, int> fieldIndex = {
-        {"kDefinition", 0}, {"kCantonese", 1}, {"kMandarin", 2},    {"kTang", 3},
+        {"kDefinition", 0}, {"kCantonese", 1},   {"kMandarin", 2},   {"kTang", 3},
         {"kKorean", 4},     {"kJapaneseKun", 5}, {"kJapaneseOn", 6},
     };
     QMap<quint16, UnihanRecord> records;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,8 +31,8 @@ struct DetailRecord
 
     bool isEmpty() const
     {
-        return aliases.isEmpty() && notes.isEmpty() && approximateEquivalents.isEmpty()
-            && equivalents.isEmpty() && crossReferences.isEmpty();
+        return aliases.isEmpty() && notes.isEmpty() && approximateEquivalents.isEmpty() && equivalents.isEmpty()
+            && crossReferences.isEmpty();
     }
 };
 
@@ -52,10 +52,10 @@ struct UnihanRecord
 
 struct UcdSource
 {
-    QList<NameRecord> names;       // ascending stored code
-    QList<DetailRecord> details;   // ascending stored code, none empty
-    QList<BlockRecord> blocks;     // ascending first code
-    QList<UnihanRecord> unihan;    // ascending stored code
+    QList<NameRecord> names; // ascending stored code
+    QList<DetailRecord> details; // ascending stored code, none empty
+    QList<BlockRecord> blocks; // ascending first code
+    QList<UnihanRecord> unihan; // ascending stored code
 };
 
 // Reads UnicodeData.txt, NamesList.txt, Blocks.txt and Unihan_Readings.txt from directory.

@@ -110,8 +110,14 @@ public:
         ++s_propertyReads;
         return 42;
     }
-    QStringList log() const { return s_log; }
-    int propertyReads() const { return s_propertyReads; }
+    QStringList log() const
+    {
+        return s_log;
+    }
+    int propertyReads() const
+    {
+        return s_propertyReads;
+    }
 
 private:
     Store m_store;

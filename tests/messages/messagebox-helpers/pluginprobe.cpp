@@ -56,8 +56,8 @@ QString notifyingBox()
     UxMessageBox::createUxMessageBox(dialog, buttons, QMessageBox::Warning, QStringLiteral("Hello"), {}, {}, nullptr,
                                      UxMessageBox::Options(UxMessageBox::Notify) | UxMessageBox::DoNotExecute);
     QCoreApplication::processEvents();
-    const QString texts = buttons->button(QDialogButtonBox::Yes)->text() + u';'
-        + buttons->button(QDialogButtonBox::No)->text();
+    const QString texts =
+        buttons->button(QDialogButtonBox::Yes)->text() + u';' + buttons->button(QDialogButtonBox::No)->text();
     delete dialog;
     return texts;
 }

@@ -23,7 +23,8 @@ QWidget *createSqueezedLabels()
     auto *labels = new QFrame;
     labels->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto *form = new QFormLayout(labels);
-    const struct {
+    const struct
+    {
         const char *name;
         Qt::TextElideMode mode;
     } modes[] = {{"Middle:", Qt::ElideMiddle}, {"Left:", Qt::ElideLeft}, {"Right:", Qt::ElideRight}};
@@ -56,7 +57,8 @@ QIcon iconFor(UxTitleWidget::MessageType type, const QStyle *style)
 {
     switch (type) {
     case UxTitleWidget::InfoKind:
-        return QIcon::fromTheme(QStringLiteral("dialog-information"), style->standardIcon(QStyle::SP_MessageBoxInformation));
+        return QIcon::fromTheme(QStringLiteral("dialog-information"),
+                                style->standardIcon(QStyle::SP_MessageBoxInformation));
     case UxTitleWidget::WarningKind:
         return QIcon::fromTheme(QStringLiteral("dialog-warning"), style->standardIcon(QStyle::SP_MessageBoxWarning));
     case UxTitleWidget::ErrorKind:
@@ -72,16 +74,20 @@ QWidget *createTitles()
     auto *titles = new QWidget;
     auto *layout = new QVBoxLayout(titles);
     layout->setContentsMargins(0, 0, 0, 0);
-    const struct {
+    const struct
+    {
         const char *text;
         const char *comment;
         UxTitleWidget::MessageType type;
     } rows[] = {
-        {"Level 1: General settings", "A plain comment, word-wrapped when it grows longer than the title.", UxTitleWidget::PlainKind},
+        {"Level 1: General settings", "A plain comment, word-wrapped when it grows longer than the title.",
+         UxTitleWidget::PlainKind},
         {"Level 2: Network", "An information comment is highlighted.", UxTitleWidget::InfoKind},
         {"Level 3: Storage", "A warning: the disk is almost full.", UxTitleWidget::WarningKind},
         {"Level 4: Accounts", "An error: the password was not accepted.", UxTitleWidget::ErrorKind},
-        {"Level 5: About", "Level 5 and above use the application font's size. <a href=\"https://example.org\">A link</a> opens externally.",
+        {"Level 5: About",
+         "Level 5 and above use the application font's size. <a href=\"https://example.org\">A link</a> opens "
+         "externally.",
          UxTitleWidget::PlainKind},
     };
     int level = 1;
@@ -106,7 +112,8 @@ QWidget *createLabelsAndTitlesPage()
     layout->addWidget(new QLabel(QStringLiteral("<b>Squeezed text labels</b> with each elide mode")));
     layout->addWidget(createSqueezedLabels());
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral("<b>Title widgets</b> at levels 1 to 5, icons alternating left and right")));
+    layout->addWidget(
+        new QLabel(QStringLiteral("<b>Title widgets</b> at levels 1 to 5, icons alternating left and right")));
     layout->addWidget(createTitles());
     layout->addStretch();
     return page;

@@ -42,10 +42,11 @@ QWidget *createLayoutHelpersPage()
 
     layout->addWidget(new QLabel(QStringLiteral("Collapsible group boxes: click a header, or press Alt with its "
                                                 "underlined letter, to fold and unfold it.")));
-    UxCollapsibleGroupBox *connection = createFormBox(
-        QStringLiteral("&Connection"), {QStringLiteral("Server:"), QStringLiteral("User name:"), QStringLiteral("Password:")});
-    UxCollapsibleGroupBox *advanced = createFormBox(QStringLiteral("A&dvanced settings"),
-                                                    {QStringLiteral("Proxy:"), QStringLiteral("Retries:")});
+    UxCollapsibleGroupBox *connection =
+        createFormBox(QStringLiteral("&Connection"),
+                      {QStringLiteral("Server:"), QStringLiteral("User name:"), QStringLiteral("Password:")});
+    UxCollapsibleGroupBox *advanced =
+        createFormBox(QStringLiteral("A&dvanced settings"), {QStringLiteral("Proxy:"), QStringLiteral("Retries:")});
     layout->addWidget(connection);
     layout->addWidget(advanced);
     connection->expand();
@@ -55,8 +56,8 @@ QWidget *createLayoutHelpersPage()
                                                 "resizer keeps at one width:")));
     QFormLayout *personal = nullptr;
     QFormLayout *address = nullptr;
-    layout->addWidget(createFormGroup(QStringLiteral("Personal"),
-                                      {QStringLiteral("Name:"), QStringLiteral("E-mail:")}, &personal));
+    layout->addWidget(
+        createFormGroup(QStringLiteral("Personal"), {QStringLiteral("Name:"), QStringLiteral("E-mail:")}, &personal));
     layout->addWidget(createFormGroup(QStringLiteral("Address"),
                                       {QStringLiteral("Street:"), QStringLiteral("Postal code and city:")}, &address));
     auto *resizer = new UxColumnResizer(page);

@@ -32,9 +32,8 @@ const QStringList sampleFiles = {
     QStringLiteral("~/Pictures/holiday/sunset.jpg"),
 };
 
-const QString sampleDetails = QStringLiteral(
-    "The file could not be written because the disk is full.\n"
-    "Free space: 0 bytes. Needed: 2.4 MB.");
+const QString sampleDetails = QStringLiteral("The file could not be written because the disk is full.\n"
+                                             "Free space: 0 bytes. Needed: 2.4 MB.");
 
 // A box built by the engine but not run, embedded in the page as a preview. Answering it shows
 // the answer and builds it again.
@@ -48,10 +47,9 @@ QWidget *embeddedPreview(QLabel *answerLabel)
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, dialog);
         UxGuiItem::assign(buttons->button(QDialogButtonBox::Yes), UxStandardGuiItem::del());
         UxGuiItem::assign(buttons->button(QDialogButtonBox::No), UxStandardGuiItem::cancel());
-        UxMessageBox::createUxMessageBox(dialog, buttons, QMessageBox::Question,
-                                         QStringLiteral("Delete these files permanently?"), sampleFiles,
-                                         QStringLiteral("Do not ask again"), nullptr, UxMessageBox::DoNotExecute,
-                                         sampleDetails);
+        UxMessageBox::createUxMessageBox(
+            dialog, buttons, QMessageBox::Question, QStringLiteral("Delete these files permanently?"), sampleFiles,
+            QStringLiteral("Do not ask again"), nullptr, UxMessageBox::DoNotExecute, sampleDetails);
         dialog->setWindowFlags(Qt::Widget);
         layout->addWidget(dialog);
         dialog->show();
@@ -87,10 +85,9 @@ QWidget *createMessageBoxesPage()
     };
 
     add(QStringLiteral("Question…"), [page] {
-        return answerName(UxMessageBox::questionTwoActions(page, QStringLiteral("Save the changes to \"notes.txt\"?"),
-                                                           QString(), UxStandardGuiItem::save(),
-                                                           UxStandardGuiItem::dontSave(),
-                                                           QStringLiteral("GallerySaveQuestion")));
+        return answerName(UxMessageBox::questionTwoActions(
+            page, QStringLiteral("Save the changes to \"notes.txt\"?"), QString(), UxStandardGuiItem::save(),
+            UxStandardGuiItem::dontSave(), QStringLiteral("GallerySaveQuestion")));
     });
     add(QStringLiteral("Warning with Cancel…"), [page] {
         return answerName(UxMessageBox::warningTwoActionsCancelList(

@@ -56,9 +56,9 @@ QWidget *createInlineColumn(QWidget *page)
     warning->addAction(new QAction(QStringLiteral("Keep mine"), warning));
     layout->addWidget(warning);
 
-    UxMessageWidget *error = createBar(
-        column, UxMessageWidget::Error, UxMessageWidget::Inline,
-        QStringLiteral("Could not connect to the server. <a href=\"details\">Details</a>"));
+    UxMessageWidget *error =
+        createBar(column, UxMessageWidget::Error, UxMessageWidget::Inline,
+                  QStringLiteral("Could not connect to the server. <a href=\"details\">Details</a>"));
     error->setIcon(standardIcon(error, QStyle::SP_MessageBoxCritical));
     error->setCloseButtonVisible(false);
     error->addAction(new QAction(QStringLiteral("Retry"), error));

@@ -47,18 +47,20 @@ UxAssistantDialog *accountAssistant(QWidget *parent)
     UxPageWidgetItem *licence = assistant->addPage(column({licenceText, accept}), QStringLiteral("Licence"));
     licence->setHeader(QStringLiteral("Licence agreement (Next is off until it is accepted)"));
     assistant->setValid(licence, false);
-    QObject::connect(accept, &QCheckBox::toggled, assistant, [assistant, licence](bool on) { assistant->setValid(licence, on); });
+    QObject::connect(accept, &QCheckBox::toggled, assistant,
+                     [assistant, licence](bool on) { assistant->setValid(licence, on); });
 
-    UxPageWidgetItem *import = assistant->addPage(column({wrapped("Reading the settings of the earlier version…")}),
-                                                  QStringLiteral("Import"));
+    UxPageWidgetItem *import =
+        assistant->addPage(column({wrapped("Reading the settings of the earlier version…")}), QStringLiteral("Import"));
     import->setHeader(QStringLiteral("Import (skipped unless asked for on the first page)"));
     assistant->setAppropriate(import, false);
-    QObject::connect(importOld, &QCheckBox::toggled, assistant, [assistant, import](bool on) { assistant->setAppropriate(import, on); });
+    QObject::connect(importOld, &QCheckBox::toggled, assistant,
+                     [assistant, import](bool on) { assistant->setAppropriate(import, on); });
 
     auto *name = new QLineEdit;
     name->setPlaceholderText(QStringLiteral("Your name"));
-    UxPageWidgetItem *account = assistant->addPage(column({wrapped("How should the account be called?"), name}),
-                                                   QStringLiteral("Account"));
+    UxPageWidgetItem *account =
+        assistant->addPage(column({wrapped("How should the account be called?"), name}), QStringLiteral("Account"));
     account->setHeader(QStringLiteral("Account"));
 
     assistant->setCurrentPage(licence);

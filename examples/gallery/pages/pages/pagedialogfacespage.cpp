@@ -27,9 +27,10 @@ QWidget *facePage(UxPageDialog::FaceType face, const char *caption, const char *
 
 QWidget *listFace()
 {
-    return facePage(UxPageDialog::List,
-                    "UxPageDialog, face List: large icons with the page name below; Advanced is disabled. Type in "
-                    "the search field to filter the pages. (The check box of Network shows in the tree and flat list.)");
+    return facePage(
+        UxPageDialog::List,
+        "UxPageDialog, face List: large icons with the page name below; Advanced is disabled. Type in "
+        "the search field to filter the pages. (The check box of Network shows in the tree and flat list.)");
 }
 
 QWidget *treeFace()
@@ -42,8 +43,8 @@ QWidget *treeFace()
 
 QWidget *tabbedFace()
 {
-    return facePage(UxPageDialog::Tabbed,
-                    "Face Tabbed: one tab per top-level page, no page header and no search.", "Appearance");
+    return facePage(UxPageDialog::Tabbed, "Face Tabbed: one tab per top-level page, no page header and no search.",
+                    "Appearance");
 }
 
 QWidget *flatListFace()

@@ -70,7 +70,7 @@ QWidget *appearancePage()
     auto *icons = new QWidget;
     auto *iconForm = new QFormLayout(icons);
     auto *theme = new QComboBox;
-    theme->addItems({QStringLiteral("Breeze"), QStringLiteral("Classic"), QStringLiteral("Monochrome")});
+    theme->addItems({QStringLiteral("Meadow"), QStringLiteral("Slate"), QStringLiteral("Monochrome")});
     iconForm->addRow(QStringLiteral("Icon theme:"), theme);
     iconForm->addRow(new QCheckBox(QStringLiteral("Show icons on buttons")));
     iconForm->addRow(new QPushButton(QStringLiteral("Reset icon cache")));
@@ -88,7 +88,8 @@ QWidget *networkPage()
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
     auto *proxy = new QComboBox;
-    proxy->addItems({QStringLiteral("No proxy"), QStringLiteral("System proxy"), QStringLiteral("Manual proxy (HTTP)")});
+    proxy->addItems(
+        {QStringLiteral("No proxy"), QStringLiteral("System proxy"), QStringLiteral("Manual proxy (HTTP)")});
     form->addRow(QStringLiteral("Proxy:"), proxy);
     auto *timeout = new QSpinBox;
     timeout->setSuffix(QStringLiteral(" s"));
@@ -101,18 +102,18 @@ QWidget *networkPage()
 
 QHash<QString, UxPageWidgetItem *> addSampleConfiguration(UxPageDialog *dialog)
 {
-    UxPageWidgetItem *general = dialog->addPage(
-        checkBoxes({"Restore the last session", "Ask before quitting", "Check for updates"},
-                   new QLabel(QStringLiteral("What happens when the application starts and ends."))),
-        QStringLiteral("General"));
+    UxPageWidgetItem *general =
+        dialog->addPage(checkBoxes({"Restore the last session", "Ask before quitting", "Check for updates"},
+                                   new QLabel(QStringLiteral("What happens when the application starts and ends."))),
+                        QStringLiteral("General"));
     general->setIcon(tileIcon(QColor(0x3d, 0x7e, 0xc9), u'G'));
     general->setHeader(QStringLiteral("General settings"));
 
-    UxPageWidgetItem *startup = dialog->addSubPage(general, checkBoxes({"Open a new window", "Show the tip of the day"}),
-                                                   QStringLiteral("Startup"));
+    UxPageWidgetItem *startup = dialog->addSubPage(
+        general, checkBoxes({"Open a new window", "Show the tip of the day"}), QStringLiteral("Startup"));
     startup->setIcon(tileIcon(QColor(0x5b, 0x9b, 0xd5), u'S'));
-    UxPageWidgetItem *files = dialog->addSubPage(general, checkBoxes({"Show hidden files", "Sort folders first", "Confirm deletion"}),
-                                                 QStringLiteral("Files"));
+    UxPageWidgetItem *files = dialog->addSubPage(
+        general, checkBoxes({"Show hidden files", "Sort folders first", "Confirm deletion"}), QStringLiteral("Files"));
     files->setIcon(tileIcon(QColor(0x5b, 0x9b, 0xd5), u'F'));
 
     UxPageWidgetItem *appearance = dialog->addPage(appearancePage(), QStringLiteral("Appearance"));
@@ -124,13 +125,13 @@ QHash<QString, UxPageWidgetItem *> addSampleConfiguration(UxPageDialog *dialog)
     network->setChecked(true);
     network->setHeader(QStringLiteral("Network access (uncheck to work without it)"));
 
-    UxPageWidgetItem *notifications = dialog->addPage(
-        checkBoxes({"Play a sound", "Show a message in the corner", "Flash the task bar entry"}),
-        QStringLiteral("Notifications"));
+    UxPageWidgetItem *notifications =
+        dialog->addPage(checkBoxes({"Play a sound", "Show a message in the corner", "Flash the task bar entry"}),
+                        QStringLiteral("Notifications"));
     notifications->setIcon(tileIcon(QColor(0xd1, 0x9a, 0x1f), u'!'));
 
-    UxPageWidgetItem *advanced = dialog->addPage(checkBoxes({"Keep a log file", "Use hardware acceleration"}),
-                                                 QStringLiteral("Advanced"));
+    UxPageWidgetItem *advanced =
+        dialog->addPage(checkBoxes({"Keep a log file", "Use hardware acceleration"}), QStringLiteral("Advanced"));
     advanced->setIcon(tileIcon(QColor(0x7a, 0x5b, 0xa6), u'X'));
     advanced->setEnabled(false);
     advanced->setHeader(QStringLiteral("Advanced (disabled)"));
