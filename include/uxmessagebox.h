@@ -203,7 +203,7 @@ TANDRIL_EXPORT ButtonCode messageBox(QWidget *parent, DialogType type, const QSt
 /// application or of another process).
 /// @{
 
-/// The box of the function of the same name without "WId", transient for the window parent_id.
+/// The box of the function of the same name without "WId", transient for the window parentId.
 // The same boxes, made transient for a window given by its native id (a window of this
 // application or of another process).
 TANDRIL_EXPORT ButtonCode questionTwoActionsWId(WId parentId, const QString &text, const QString &title,
