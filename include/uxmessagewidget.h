@@ -88,9 +88,10 @@ public:
 
     /// Adds a button for the action, after those added before; the layout is rebuilt each time.
     void addAction(QAction *action);
-    /// Removes the action's button; an action that was not added is ignored.
+    /// Removes the action's button; an action that was not added is ignored. The button is hidden
+    /// at once and deleted later, so an action may remove itself from its triggered() slot.
     void removeAction(QAction *action);
-    /// Removes every action's button.
+    /// Removes every action's button, hidden at once and deleted later.
     void clearActions();
 
     /// Whether animatedShow() is still in progress.
@@ -110,9 +111,11 @@ Q_SIGNALS:
     void linkActivated(const QString &contents);
     /// The pointer moved onto a link (contents is its target) or off it (empty).
     void linkHovered(const QString &contents);
-    /// animatedHide() has finished and the widget is hidden.
+    /// animatedHide() has finished and the widget is hidden. At the normal end of the animation
+    /// it is emitted from the event loop, once the animation is done; a slot may delete the widget.
     void hideAnimationFinished();
-    /// animatedShow() has finished and the widget is fully shown.
+    /// animatedShow() has finished and the widget is fully shown. At the normal end of the
+    /// animation it is emitted from the event loop; a slot may delete the widget.
     void showAnimationFinished();
 
 public Q_SLOTS:

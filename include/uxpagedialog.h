@@ -79,7 +79,15 @@ public:
     void addActionButton(QAbstractButton *button);
 
 Q_SIGNALS:
-    /// Another page became current.
+    /**
+     * Another page became current; before is the page shown until now (null when it was removed). It is emitted once the change is complete: after
+     * setCurrentPage() or next() has returned, after the navigation's own event handler is done
+     * (a click, a key), after a page removal has finished, and for the tabbed face from the event
+     * loop; several changes in one such step are reported once. A slot may delete the dialog
+     * or remove pages. If the application changes the page through the navigation's selection
+     * model itself, or deletes the dialog from a slot connected directly to a Qt widget's signal
+     * inside a page, it must use deleteLater().
+     */
     void currentPageChanged(UxPageWidgetItem *current, UxPageWidgetItem *before);
     /// A page is about to be removed.
     void pageRemoved(UxPageWidgetItem *page);
