@@ -1,6 +1,9 @@
 # Renders the gallery in every variant (light and dark, left-to-right and right-to-left, and with
 # the accessibility tags) and checks that each page gave one PNG per variant, that no dark page
 # looks like its light one, and that the tags show on the pages with library widgets.
+# A folder of its own per run, so that suites running at once in one build tree do not collide.
+string(RANDOM LENGTH 8 run)
+set(OUT_DIR ${OUT_DIR}/${run})
 file(REMOVE_RECURSE ${OUT_DIR})
 execute_process(COMMAND ${GALLERY} --screenshots ${OUT_DIR} --all-variants --accessibility
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -46,3 +49,4 @@ if(NOT count EQUAL expected)
     message(FATAL_ERROR "${count} files for ${pages} pages, expected ${expected}")
 endif()
 message(STATUS "${pages} pages in 5 variants, ${tagged} with accessibility tags")
+file(REMOVE_RECURSE ${OUT_DIR})

@@ -1,4 +1,7 @@
 # Installs the library into a scratch prefix, then builds and runs the uic consumer against it.
+# A folder of its own per run, so that suites running at once in one build tree do not collide.
+string(RANDOM LENGTH 8 run)
+set(WORK_DIR ${WORK_DIR}/${run})
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -37,3 +40,4 @@ message(STATUS "uic consumer said: ${out}${err}")
 if(rc OR NOT out MATCHES "OK")
     message(FATAL_ERROR "the uic consumer failed: ${rc}")
 endif()
+file(REMOVE_RECURSE ${WORK_DIR})

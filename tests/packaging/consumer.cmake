@@ -1,4 +1,7 @@
 # Install into a scratch prefix, then configure, build and run the consumer project against it.
+# A folder of its own per run, so that suites running at once in one build tree do not collide.
+string(RANDOM LENGTH 8 run)
+set(WORK_DIR ${WORK_DIR}/${run})
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -57,3 +60,4 @@ if(PKG_CONFIG)
         message(FATAL_ERROR "pkg-config Tandril6 failed: ${libs}")
     endif()
 endif()
+file(REMOVE_RECURSE ${WORK_DIR})

@@ -1,4 +1,7 @@
 # Runs the gallery in screenshot mode and checks that every page it lists became a PNG image.
+# A folder of its own per run, so that suites running at once in one build tree do not collide.
+string(RANDOM LENGTH 8 run)
+set(OUT_DIR ${OUT_DIR}/${run})
 file(REMOVE_RECURSE ${OUT_DIR})
 execute_process(COMMAND ${GALLERY} --screenshots ${OUT_DIR}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -17,3 +20,4 @@ foreach(png IN LISTS written)
     endif()
 endforeach()
 message(STATUS "${count} gallery pages rendered")
+file(REMOVE_RECURSE ${OUT_DIR})
