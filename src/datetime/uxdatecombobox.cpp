@@ -3,6 +3,7 @@
 #include "frame/uxtextfunctions.h"
 #include "uxdatepickerpopup.h"
 #include "uxdatetoday.h"
+#include "uxeditablecombo.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -171,7 +172,7 @@ UxDateComboBox::UxDateComboBox(QWidget *parent)
 {
     Q_D(UxDateComboBox);
     d->dateMenu->setObjectName(QStringLiteral("dateMenu"));
-    setEditable(true);
+    uxMakeComboEditable(this);
     setMaxVisibleItems(1);
     setInsertPolicy(QComboBox::NoInsert);
     d->initDateWidget();

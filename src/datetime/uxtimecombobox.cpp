@@ -1,5 +1,7 @@
 #include "uxtimecombobox.h"
 
+#include "uxeditablecombo.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -194,7 +196,7 @@ UxTimeComboBox::UxTimeComboBox(QWidget *parent)
     , d_ptr(new UxTimeComboBoxPrivate(this))
 {
     Q_D(UxTimeComboBox);
-    setEditable(true);
+    uxMakeComboEditable(this);
     setInsertPolicy(QComboBox::NoInsert);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     d->initTimeWidget();

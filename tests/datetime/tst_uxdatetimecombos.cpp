@@ -8,6 +8,7 @@
 #include <UxTimeComboBox>
 
 #include <QAccessible>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
@@ -100,6 +101,9 @@ private Q_SLOTS:
     void dateMenuStaysOnScreen_data();
     void dateMenuStaysOnScreen();
     void dateAccessibility();
+    void boxesGetTheirCompleterOnFirstUse_data();
+    void boxesGetTheirCompleterOnFirstUse();
+    void typedDateCompletesInline();
 
     void defaultTimeList();
     void boxesKeepTheirOwnListAndEntry();
@@ -446,6 +450,54 @@ void tst_UxDateTimeCombos::dateAccessibility()
     auto *menu = box.findChild<UxDatePickerPopup *>();
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
+}
+
+void tst_UxDateTimeCombos::boxesGetTheirCompleterOnFirstUse_data()
+{
+    QTest::addColumn<bool>("timeBox");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("date box, focus") << false << false;
+    QTest::newRow("date box, key") << false << true;
+    QTest::newRow("time box, focus") << true << false;
+    QTest::newRow("time box, key") << true << true;
+}
+
+void tst_UxDateTimeCombos::boxesGetTheirCompleterOnFirstUse()
+{
+    QFETCH(bool, timeBox);
+    QFETCH(bool, byKey);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QComboBox *box = timeBox ? static_cast<QComboBox *>(new UxTimeComboBox) : new UxDateComboBox;
+    auto *first = new QLineEdit; // takes the focus when the window is shown
+    layout->addWidget(first);
+    layout->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(box->isEditable());
+    // Made on first use only: most boxes are never typed into.
+    QVERIFY(!box->completer());
+    if (byKey)
+        QTest::keyClick(box, Qt::Key_End);
+    else
+        box->lineEdit()->setFocus();
+    QCompleter *completer = box->completer();
+    QVERIFY(completer);
+    QCOMPARE(completer->completionMode(), QCompleter::InlineCompletion);
+    QCOMPARE(completer->caseSensitivity(), Qt::CaseInsensitive);
+    QCOMPARE(completer->model(), box->model());
+    QCOMPARE(completer->widget(), box);
+    QCOMPARE(box->lineEdit()->completer(), completer);
+}
+
+void tst_UxDateTimeCombos::typedDateCompletesInline()
+{
+    FocusFixture<UxDateComboBox> w;
+    QCOMPARE(w.box->currentText(), u"5/15/2024"_s);
+    w.type(u"5/1"_s);
+    QCOMPARE(w.box->lineEdit()->text(), u"5/15/2024"_s);
+    QCOMPARE(w.box->lineEdit()->selectedText(), u"5/2024"_s);
 }
 
 void tst_UxDateTimeCombos::defaultTimeList()
