@@ -3,6 +3,7 @@
 #include "uxeditablecombo.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -11,6 +12,27 @@
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+using TimeTexts = QHash<int, QString>;
+using TimeTextCache = QHash<QString, TimeTexts>;
+Q_GLOBAL_STATIC(TimeTextCache, timeTextCache)
+
+// The entry texts of one locale and format, shared by every box: formatting a time through the
+// system locale asks the system for the format each time, and a list at interval 1 has 1441
+// entries. Keyed by everything the text depends on, so that two locales of one name (the system
+// one and the one made from its name) do not mix.
+TimeTexts &timeTexts(const QLocale &locale, QLocale::FormatType format)
+{
+    const QString key = locale.name() + QLatin1Char('\n') + locale.timeFormat(format) + QLatin1Char('\n')
+        + locale.amText() + QLatin1Char('\n') + locale.pmText() + QLatin1Char('\n') + locale.zeroDigit();
+    TimeTextCache *cache = timeTextCache();
+    if (cache->size() > 32 && !cache->contains(key))
+        cache->clear();
+    return (*cache)[key];
+}
+}
 
 class UxTimeComboBoxPrivate
 {
@@ -28,7 +50,7 @@ public:
     void makeMask();
     void initTimeWidget();
     void updateTimeWidget();
-    void addTimeItem(const QTime &value);
+    void addTimeItem(const QTime &value, TimeTexts &texts);
     void flushItems();
     void enterTime(const QTime &value);
     void warnTime();
@@ -80,9 +102,13 @@ void UxTimeComboBoxPrivate::makeMask()
     q->lineEdit()->setInputMask(mask);
 }
 
-void UxTimeComboBoxPrivate::addTimeItem(const QTime &value)
+void UxTimeComboBoxPrivate::addTimeItem(const QTime &value, TimeTexts &texts)
 {
-    auto *item = new QStandardItem(formatTime(value));
+    const int key = value.msecsSinceStartOfDay();
+    auto found = texts.constFind(key);
+    if (found == texts.constEnd())
+        found = texts.insert(key, formatTime(value));
+    auto *item = new QStandardItem(*found);
     item->setData(value, Qt::UserRole);
     pendingItems.append(item);
 }
@@ -106,10 +132,11 @@ void UxTimeComboBoxPrivate::initTimeWidget()
     makeMask();
     q->lineEdit()->setReadOnly(!(options & UxTimeComboBox::EditTime));
     q->setMaxVisibleItems((options & UxTimeComboBox::SelectTime) ? 10 : 0);
+    TimeTexts &texts = timeTexts(q->locale(), displayFormat);
     if (!timeList.isEmpty()) {
         for (const QTime &entry : std::as_const(timeList)) {
             if (entry.isValid() && entry >= minTime && entry <= maxTime)
-                addTimeItem(entry);
+                addTimeItem(entry, texts);
         }
         flushItems();
         return;
@@ -123,12 +150,12 @@ void UxTimeComboBoxPrivate::initTimeWidget()
     QTime stepTime(minTime.hour(), 0);
     while (stepTime.isValid() && stepTime <= minTime)
         stepTime = advance(stepTime);
-    addTimeItem(minTime);
+    addTimeItem(minTime, texts);
     while (stepTime.isValid() && stepTime < maxTime) {
-        addTimeItem(stepTime);
+        addTimeItem(stepTime, texts);
         stepTime = advance(stepTime);
     }
-    addTimeItem(maxTime);
+    addTimeItem(maxTime, texts);
     flushItems();
 }
 
