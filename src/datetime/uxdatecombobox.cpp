@@ -56,6 +56,7 @@ public:
     QString maxWarnMsg;
     bool warningShown = false;
     bool edited = false;
+    bool constructed = false;
     QLocale::FormatType displayFormat = QLocale::ShortFormat;
 };
 
@@ -64,7 +65,10 @@ void UxDateComboBoxPrivate::setSingleItem()
     Q_Q(UxDateComboBox);
     const QSignalBlocker blocker(q);
     q->clear();
-    q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Passing through AdjustToContents drops the size hint the box has cached for its previous
+    // text. During construction there is none yet, and the switch would build the pop-up.
+    if (constructed)
+        q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     q->addItem(formatDate(date));
     q->setCurrentIndex(0);
     q->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
@@ -183,6 +187,7 @@ UxDateComboBox::UxDateComboBox(QWidget *parent)
     });
     connect(this, &QComboBox::editTextChanged, this, [d](const QString &text) { d->editDate(text); });
     connect(lineEdit(), &QLineEdit::returnPressed, this, [d] { d->returnPressed(); });
+    d->constructed = true;
 }
 
 UxDateComboBox::~UxDateComboBox() = default;

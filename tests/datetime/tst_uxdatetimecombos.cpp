@@ -98,6 +98,8 @@ private Q_SLOTS:
     void dateWarnings_data();
     void dateWarnings();
     void dateOptionsRebuild();
+    void dateSizeHintFollowsText_data();
+    void dateSizeHintFollowsText();
     void dateMenuStaysOnScreen_data();
     void dateMenuStaysOnScreen();
     void dateAccessibility();
@@ -395,6 +397,33 @@ void tst_UxDateTimeCombos::dateOptionsRebuild()
     box.setOptions(UxDateComboBox::EditDate);
     box.showPopup();
     QVERIFY(!menu->isVisible());
+}
+
+void tst_UxDateTimeCombos::dateSizeHintFollowsText_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("not shown yet") << false;
+}
+
+void tst_UxDateTimeCombos::dateSizeHintFollowsText()
+{
+    QFETCH(bool, shown);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new UxDateComboBox;
+    layout->addWidget(box);
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    const int shortWidth = box->sizeHint().width();
+    box->setDisplayFormat(QLocale::LongFormat);
+    QCOMPARE(box->currentText(), u"Wednesday, May 15, 2024"_s);
+    const int longWidth = box->sizeHint().width();
+    QVERIFY2(longWidth > shortWidth, qPrintable(u"%1 -> %2"_s.arg(shortWidth).arg(longWidth)));
+    box->setDisplayFormat(QLocale::ShortFormat);
+    QCOMPARE(box->sizeHint().width(), shortWidth);
 }
 
 void tst_UxDateTimeCombos::dateMenuStaysOnScreen_data()
