@@ -34,6 +34,53 @@ TimeTexts &timeTexts(const QLocale &locale, QLocale::FormatType format)
 }
 }
 
+// One list entry: its time and text are plain members instead of two entries in the item's
+// role list, which costs an allocation and a list search each. Any other role, or a text set
+// later, goes through QStandardItem as usual.
+class TimeItem : public QStandardItem
+{
+public:
+    TimeItem(const QTime &time, const QString &text)
+        : m_time(time)
+        , m_text(text)
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::UserRole)
+            return m_time;
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text;
+        return QStandardItem::data(role);
+    }
+
+    void setData(const QVariant &value, int role) override
+    {
+        if (role == Qt::UserRole) {
+            m_time = value.toTime();
+        } else if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            m_text = value.toString();
+        } else {
+            QStandardItem::setData(value, role);
+            return;
+        }
+        emitDataChanged();
+    }
+
+    void multiData(QModelRoleDataSpan roleDataSpan) const override
+    {
+        for (QModelRoleData &roleData : roleDataSpan)
+            roleData.setData(data(roleData.role()));
+    }
+
+    QStandardItem *clone() const override { return new TimeItem(m_time, m_text); }
+
+private:
+    QTime m_time;
+    QString m_text;
+};
+
 class UxTimeComboBoxPrivate
 {
     Q_DECLARE_PUBLIC(UxTimeComboBox)
@@ -108,9 +155,7 @@ void UxTimeComboBoxPrivate::addTimeItem(const QTime &value, TimeTexts &texts)
     auto found = texts.constFind(key);
     if (found == texts.constEnd())
         found = texts.insert(key, formatTime(value));
-    auto *item = new QStandardItem(*found);
-    item->setData(value, Qt::UserRole);
-    pendingItems.append(item);
+    pendingItems.append(new TimeItem(value, *found));
 }
 
 void UxTimeComboBoxPrivate::flushItems()

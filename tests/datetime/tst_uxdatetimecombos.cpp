@@ -7,6 +7,7 @@
 #include <UxDatePickerPopup>
 #include <UxTimeComboBox>
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QCompleter>
 #include <QLineEdit>
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void timeKeysWrapAtMidnight_data();
     void timeKeysWrapAtMidnight();
     void customTimeList();
+    void timeEntriesTakeEditsLikeOtherItems();
     void timeListWithoutValidTimeIsIgnored();
     void inputMaskFromLocale_data();
     void inputMaskFromLocale();
@@ -648,6 +650,38 @@ void tst_UxDateTimeCombos::timeKeysWrapAtMidnight()
     QTest::keyClick(&box, Qt::Key(key));
     QCOMPARE(box.time(), expected);
     QCOMPARE(entered.count(), expected == start ? 0 : 1);
+}
+
+void tst_UxDateTimeCombos::timeEntriesTakeEditsLikeOtherItems()
+{
+    UxTimeComboBox box;
+    QAbstractItemModelTester tester(box.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changed(box.model(), &QAbstractItemModel::dataChanged);
+    box.setTimeListInterval(60);
+    QCOMPARE(box.count(), 25);
+    const QModelIndex second = box.model()->index(1, 0);
+    QCOMPARE(second.data(Qt::DisplayRole).toString(), u"1:00 AM"_s);
+    QCOMPARE(second.data(Qt::EditRole).toString(), u"1:00 AM"_s);
+    QCOMPARE(second.data(Qt::UserRole).toTime(), QTime(1, 0));
+    QVERIFY(!second.data(Qt::ToolTipRole).isValid());
+
+    box.setItemText(1, u"early"_s);
+    QCOMPARE(box.itemText(1), u"early"_s);
+    box.setItemData(1, QTime(1, 30), Qt::UserRole);
+    box.setItemData(1, u"tip"_s, Qt::ToolTipRole);
+    QCOMPARE(changed.count(), 3);
+    for (const QList<QVariant> &arguments : std::as_const(changed))
+        QCOMPARE(arguments.at(0).toModelIndex(), second);
+    QCOMPARE(box.timeList().at(1), QTime(1, 30));
+    QCOMPARE(box.itemData(1, Qt::ToolTipRole).toString(), u"tip"_s);
+    // The views read several roles at once.
+    QModelRoleData roles[] = {QModelRoleData(Qt::DisplayRole), QModelRoleData(Qt::UserRole),
+                              QModelRoleData(Qt::ToolTipRole), QModelRoleData(Qt::DecorationRole)};
+    second.multiData(roles);
+    QCOMPARE(roles[0].data().toString(), u"early"_s);
+    QCOMPARE(roles[1].data().toTime(), QTime(1, 30));
+    QCOMPARE(roles[2].data().toString(), u"tip"_s);
+    QVERIFY(!roles[3].data().isValid());
 }
 
 void tst_UxDateTimeCombos::customTimeList()
