@@ -58,6 +58,8 @@ public:
     QFont textFont;
     qreal plainHeight = 0;
     qreal boldHeight = 0;
+    // Read once per paint rather than once per cell.
+    QDate paintToday;
 };
 
 void UxDateTablePrivate::checkTextFont()
@@ -184,7 +186,7 @@ void UxDateTablePrivate::paintCell(QPainter *painter, int row, int column)
         if (cellDate.isValid() && cellDate.year() == date.year() && cellDate.month() == date.month()) {
             background = baseColor;
             textColor = q->palette().color(q->foregroundRole());
-            if (cellDate == UxDateToday::today()) {
+            if (cellDate == paintToday) {
                 font.setBold(true);
                 textColor = q->palette().color(QPalette::LinkVisited);
             }
@@ -348,6 +350,7 @@ void UxDateTable::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     d->checkTextFont();
+    d->paintToday = UxDateToday::today();
     const QRect area = event->rect();
     const double cellWidth = width() / double(d->dayColumns);
     const double cellHeight = height() / double(d->weekRows);
