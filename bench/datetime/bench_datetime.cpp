@@ -170,6 +170,14 @@ int main(int argc, char **argv)
         },
         20);
 
+    // A change of format replaces every entry's text: the whole list is made again.
+    bench.measure(QStringLiteral("time list at interval 1, every entry replaced"),
+        [&] {
+            ourTime->setDisplayFormat((++flip % 2) ? QLocale::LongFormat : QLocale::ShortFormat);
+            ourTime->repaint();
+        },
+        20);
+
     // The same at interval 15 (97 entries), to show how the rebuild grows with the list.
     auto *coarse = new UxTimeComboBox(&host);
     coarse->setGeometry(0, 360, 150, 30);

@@ -76,6 +76,11 @@ public:
 
     QStandardItem *clone() const override { return new TimeItem(m_time, m_text); }
 
+    static constexpr int Type = QStandardItem::UserType + 1;
+    int type() const override { return Type; }
+    const QTime &time() const { return m_time; }
+    const QString &text() const { return m_text; }
+
 private:
     QTime m_time;
     QString m_text;
@@ -97,8 +102,7 @@ public:
     void makeMask();
     void initTimeWidget();
     void updateTimeWidget();
-    void addTimeItem(const QTime &value, TimeTexts &texts);
-    void flushItems();
+    void syncItems(const QList<QTime> &times, TimeTexts &texts);
     void enterTime(const QTime &value);
     void warnTime();
 
@@ -114,8 +118,6 @@ public:
     QLocale::FormatType displayFormat = QLocale::ShortFormat;
     int timeListInterval = 15;
     QList<QTime> timeList;
-    // Entries gathered while the list is built, inserted in one go.
-    QList<QStandardItem *> pendingItems;
 };
 
 void UxTimeComboBoxPrivate::makeMask()
@@ -149,41 +151,65 @@ void UxTimeComboBoxPrivate::makeMask()
     q->lineEdit()->setInputMask(mask);
 }
 
-void UxTimeComboBoxPrivate::addTimeItem(const QTime &value, TimeTexts &texts)
-{
-    const int key = value.msecsSinceStartOfDay();
-    auto found = texts.constFind(key);
-    if (found == texts.constEnd())
-        found = texts.insert(key, formatTime(value));
-    pendingItems.append(new TimeItem(value, *found));
-}
-
-void UxTimeComboBoxPrivate::flushItems()
+void UxTimeComboBoxPrivate::syncItems(const QList<QTime> &times, TimeTexts &texts)
 {
     Q_Q(UxTimeComboBox);
-    // One insertion instead of one per entry: a list at interval 1 has 1441 of them.
-    if (auto *model = qobject_cast<QStandardItemModel *>(q->model()))
-        model->invisibleRootItem()->appendRows(pendingItems);
-    else
-        qDeleteAll(pendingItems);
-    pendingItems.clear();
+    auto *model = qobject_cast<QStandardItemModel *>(q->model());
+    if (!model) {
+        q->clear();
+        return;
+    }
+    auto textOf = [this, &texts](const QTime &value) -> const QString & {
+        const int key = value.msecsSinceStartOfDay();
+        auto found = texts.constFind(key);
+        if (found == texts.constEnd())
+            found = texts.insert(key, formatTime(value));
+        return *found;
+    };
+    QStandardItem *root = model->invisibleRootItem();
+    auto matches = [root, &textOf](int row, const QTime &value) {
+        const QStandardItem *item = root->child(row);
+        if (!item || item->type() != TimeItem::Type)
+            return false;
+        const auto *entry = static_cast<const TimeItem *>(item);
+        return entry->time() == value && entry->text() == textOf(value);
+    };
+    // Entries that already show the wanted time and text stay: a range that moves one end
+    // replaces only the entries at that end, in one removal and one insertion.
+    const int oldCount = root->rowCount();
+    const int newCount = int(times.size());
+    int prefix = 0;
+    while (prefix < oldCount && prefix < newCount && matches(prefix, times.at(prefix)))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix
+           && matches(oldCount - 1 - suffix, times.at(newCount - 1 - suffix)))
+        ++suffix;
+    if (oldCount - prefix - suffix > 0)
+        model->removeRows(prefix, oldCount - prefix - suffix);
+    QList<QStandardItem *> items;
+    items.reserve(newCount - prefix - suffix);
+    for (int i = prefix; i < newCount - suffix; ++i)
+        items.append(new TimeItem(times.at(i), textOf(times.at(i))));
+    if (!items.isEmpty())
+        root->insertRows(prefix, items);
 }
 
 void UxTimeComboBoxPrivate::initTimeWidget()
 {
     Q_Q(UxTimeComboBox);
     const QSignalBlocker blocker(q);
-    q->clear();
     makeMask();
     q->lineEdit()->setReadOnly(!(options & UxTimeComboBox::EditTime));
     q->setMaxVisibleItems((options & UxTimeComboBox::SelectTime) ? 10 : 0);
     TimeTexts &texts = timeTexts(q->locale(), displayFormat);
+    QList<QTime> times;
     if (!timeList.isEmpty()) {
         for (const QTime &entry : std::as_const(timeList)) {
             if (entry.isValid() && entry >= minTime && entry <= maxTime)
-                addTimeItem(entry, texts);
+                times.append(entry);
         }
-        flushItems();
+        syncItems(times, texts);
         return;
     }
     // The steps start at the minimum's whole hour; an advance that wraps past midnight ends them.
@@ -195,13 +221,14 @@ void UxTimeComboBoxPrivate::initTimeWidget()
     QTime stepTime(minTime.hour(), 0);
     while (stepTime.isValid() && stepTime <= minTime)
         stepTime = advance(stepTime);
-    addTimeItem(minTime, texts);
+    times.reserve(int((maxTime.msecsSinceStartOfDay() - minTime.msecsSinceStartOfDay()) / (step * 1000)) + 2);
+    times.append(minTime);
     while (stepTime.isValid() && stepTime < maxTime) {
-        addTimeItem(stepTime, texts);
+        times.append(stepTime);
         stepTime = advance(stepTime);
     }
-    addTimeItem(maxTime, texts);
-    flushItems();
+    times.append(maxTime);
+    syncItems(times, texts);
 }
 
 void UxTimeComboBoxPrivate::updateTimeWidget()

@@ -118,6 +118,8 @@ private Q_SLOTS:
     void timeKeysWrapAtMidnight();
     void customTimeList();
     void timeEntriesTakeEditsLikeOtherItems();
+    void updatedTimeListEqualsDirectOne_data();
+    void updatedTimeListEqualsDirectOne();
     void timeListWithoutValidTimeIsIgnored();
     void inputMaskFromLocale_data();
     void inputMaskFromLocale();
@@ -682,6 +684,45 @@ void tst_UxDateTimeCombos::timeEntriesTakeEditsLikeOtherItems()
     QCOMPARE(roles[1].data().toTime(), QTime(1, 30));
     QCOMPARE(roles[2].data().toString(), u"tip"_s);
     QVERIFY(!roles[3].data().isValid());
+}
+
+void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne_data()
+{
+    // Ranges as minimum, maximum pairs, applied in turn to one box; a second box gets only the last.
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QList<QTime>>("ranges");
+    const QTime midnight(0, 0);
+    const QTime last(23, 59, 59, 999);
+    QTest::newRow("minimum moves up") << 1 << QList<QTime>{midnight, last, QTime(0, 1), last};
+    QTest::newRow("minimum moves down") << 1 << QList<QTime>{QTime(0, 1), last, midnight, last};
+    QTest::newRow("maximum moves down") << 15 << QList<QTime>{midnight, last, midnight, QTime(17, 0)};
+    QTest::newRow("both ends move") << 15
+                                    << QList<QTime>{QTime(8, 0), QTime(18, 0), QTime(7, 10), QTime(18, 30, 5)};
+    QTest::newRow("no common entry") << 15 << QList<QTime>{QTime(1, 0), QTime(2, 0), QTime(5, 0), QTime(6, 0)};
+    QTest::newRow("back and forth") << 1
+                                    << QList<QTime>{QTime(0, 1), last, midnight, QTime(12, 0), QTime(0, 1), last};
+}
+
+void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne()
+{
+    QFETCH(int, interval);
+    QFETCH(QList<QTime>, ranges);
+    UxTimeComboBox updated;
+    UxTimeComboBox direct;
+    QAbstractItemModelTester tester(updated.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    updated.setTimeListInterval(interval);
+    direct.setTimeListInterval(interval);
+    // A text edited by hand is not a list entry's text: the update puts the entry's own back.
+    updated.setItemText(1, u"edited"_s);
+    for (qsizetype i = 0; i + 1 < ranges.size(); i += 2)
+        updated.setTimeRange(ranges.at(i), ranges.at(i + 1), QString(), QString());
+    direct.setTimeRange(ranges.at(ranges.size() - 2), ranges.last(), QString(), QString());
+    QCOMPARE(updated.timeList(), direct.timeList());
+    QCOMPARE(updated.count(), direct.count());
+    for (int i = 0; i < direct.count(); ++i)
+        QCOMPARE(updated.itemText(i), direct.itemText(i));
+    QCOMPARE(updated.currentIndex(), direct.currentIndex());
+    QCOMPARE(updated.currentText(), direct.currentText());
 }
 
 void tst_UxDateTimeCombos::customTimeList()
