@@ -101,7 +101,10 @@ int main(int argc, char **argv)
         [&] { delete new QDateTimeEdit(&host); },
         50);
 
-    // The same editor showing the zone box, which every editor shares.
+    // The same editor showing the zone box, which every editor shares; both editors are really
+    // shown (the host is visible) and both display a zone.
+    host.show();
+    QApplication::processEvents();
     bench.compare(QStringLiteral("date-time editor with zone box, shown"),
         [&] {
             auto *editor = new UxDateTimeEdit(&host);
@@ -113,6 +116,7 @@ int main(int argc, char **argv)
         },
         [&] {
             auto *editor = new QDateTimeEdit(&host);
+            editor->setDisplayFormat(editor->displayFormat() + QStringLiteral(" t"));
             editor->setGeometry(0, 0, 450, 33);
             editor->show();
             editor->repaint();
@@ -130,7 +134,10 @@ int main(int argc, char **argv)
     ourTime->setTimeListInterval(1);
     auto *qtTime = new QTimeEdit(&host);
     qtTime->setGeometry(320, 320, 150, 30);
-    host.show();
+    // Made after the host was shown: each is shown on its own.
+    for (QWidget *widget : {static_cast<QWidget *>(picker), static_cast<QWidget *>(calendar),
+                            static_cast<QWidget *>(ourTime), static_cast<QWidget *>(qtTime)})
+        widget->show();
     QApplication::processEvents();
 
     bench.compare(QStringLiteral("stepping through 365 days with a repaint each"),
@@ -160,6 +167,14 @@ int main(int argc, char **argv)
         [&] {
             qtTime->setTimeRange((++flip % 2) ? QTime(0, 1) : QTime(0, 0), QTime(23, 59, 59, 999));
             qtTime->repaint();
+        },
+        20);
+
+    // A change of format replaces every entry's text: the whole list is made again.
+    bench.measure(QStringLiteral("time list at interval 1, every entry replaced"),
+        [&] {
+            ourTime->setDisplayFormat((++flip % 2) ? QLocale::LongFormat : QLocale::ShortFormat);
+            ourTime->repaint();
         },
         20);
 

@@ -6,6 +6,8 @@ list(APPEND TANDRIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/uxdatetable.h
     ${CMAKE_CURRENT_LIST_DIR}/uxdatepickerhelpers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uxdatepickerhelpers.h
+    ${CMAKE_CURRENT_LIST_DIR}/uxeditablecombo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uxeditablecombo.h
     ${CMAKE_CURRENT_LIST_DIR}/uxdatepickeraction.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uxdatepickeraction.h
     ${CMAKE_CURRENT_LIST_DIR}/uxdatepicker.cpp

@@ -3,6 +3,7 @@
 #include "frame/uxtextfunctions.h"
 #include "uxdatepickerpopup.h"
 #include "uxdatetoday.h"
+#include "uxeditablecombo.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,6 +56,7 @@ public:
     QString maxWarnMsg;
     bool warningShown = false;
     bool edited = false;
+    bool constructed = false;
     QLocale::FormatType displayFormat = QLocale::ShortFormat;
 };
 
@@ -63,7 +65,10 @@ void UxDateComboBoxPrivate::setSingleItem()
     Q_Q(UxDateComboBox);
     const QSignalBlocker blocker(q);
     q->clear();
-    q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Passing through AdjustToContents drops the size hint the box has cached for its previous
+    // text. During construction there is none yet, and the switch would build the pop-up.
+    if (constructed)
+        q->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     q->addItem(formatDate(date));
     q->setCurrentIndex(0);
     q->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
@@ -171,7 +176,7 @@ UxDateComboBox::UxDateComboBox(QWidget *parent)
 {
     Q_D(UxDateComboBox);
     d->dateMenu->setObjectName(QStringLiteral("dateMenu"));
-    setEditable(true);
+    uxMakeComboEditable(this);
     // The editable text is the control a screen reader lands on: it is named like the box.
     lineEdit()->setAccessibleName(tr("Date", "@label:textbox"));
     setMaxVisibleItems(1);
@@ -184,6 +189,7 @@ UxDateComboBox::UxDateComboBox(QWidget *parent)
     });
     connect(this, &QComboBox::editTextChanged, this, [d](const QString &text) { d->editDate(text); });
     connect(lineEdit(), &QLineEdit::returnPressed, this, [d] { d->returnPressed(); });
+    d->constructed = true;
 }
 
 UxDateComboBox::~UxDateComboBox() = default;

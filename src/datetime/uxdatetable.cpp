@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QStaticText>
 #include <QStyleOptionViewItem>
 #include <QWheelEvent>
 #include <cmath>
@@ -30,6 +32,13 @@ public:
     int weekdayOfColumn(int column) const;
     bool isWorkingDay(int weekday) const;
     void paintCell(QPainter *painter, int row, int column);
+    struct CellText
+    {
+        QStaticText text;
+        qreal width = 0;
+    };
+    const CellText &cellText(const QString &text, const QFont &font);
+    void checkTextFont();
     void setHoveredPosition(int pos);
 
     UxDateTable *const q_ptr;
@@ -42,7 +51,46 @@ public:
     int fontSize = 10;
     bool popupMenuEnabled = false;
     int hoveredPosition = -1;
+    // Laid-out day numbers and names, plain and bold: a month repaints the same few dozen texts,
+    // and shaping them on every paint cost more than the rest of the table.
+    QHash<QString, CellText> plainTexts;
+    QHash<QString, CellText> boldTexts;
+    QFont textFont;
+    qreal plainHeight = 0;
+    qreal boldHeight = 0;
+    // Read once per paint rather than once per cell.
+    QDate paintToday;
 };
+
+void UxDateTablePrivate::checkTextFont()
+{
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (font == textFont && plainHeight > 0)
+        return;
+    textFont = font;
+    plainTexts.clear();
+    boldTexts.clear();
+    plainHeight = QFontMetricsF(font).height();
+    QFont bold = font;
+    bold.setBold(true);
+    boldHeight = QFontMetricsF(bold).height();
+}
+
+const UxDateTablePrivate::CellText &UxDateTablePrivate::cellText(const QString &text, const QFont &font)
+{
+    QHash<QString, CellText> &texts = font.bold() ? boldTexts : plainTexts;
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        CellText entry;
+        entry.text.setText(text);
+        entry.text.setTextFormat(Qt::PlainText);
+        entry.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        entry.text.prepare(QTransform(), font);
+        entry.width = QFontMetricsF(font).horizontalAdvance(text);
+        found = texts.insert(text, entry);
+    }
+    return *found;
+}
 
 void UxDateTablePrivate::init(const QDate &initialDate)
 {
@@ -138,7 +186,7 @@ void UxDateTablePrivate::paintCell(QPainter *painter, int row, int column)
         if (cellDate.isValid() && cellDate.year() == date.year() && cellDate.month() == date.month()) {
             background = baseColor;
             textColor = q->palette().color(q->foregroundRole());
-            if (cellDate == UxDateToday::today()) {
+            if (cellDate == paintToday) {
                 font.setBold(true);
                 textColor = q->palette().color(QPalette::LinkVisited);
             }
@@ -175,11 +223,13 @@ void UxDateTablePrivate::paintCell(QPainter *painter, int row, int column)
     painter->setFont(font);
     // Centred by hand: the rectangle form of drawText lays the text out as a paragraph, which
     // costs more than the rest of the cell.
-    const QFontMetricsF metrics(font);
-    const QRectF drawn(0, 0, metrics.horizontalAdvance(text), metrics.height());
-    const QPointF origin(cell.center().x() - drawn.width() / 2, cell.center().y() - drawn.height() / 2);
-    if (!text.isEmpty())
-        painter->drawText(origin + QPointF(0, metrics.ascent()), text);
+    QRectF drawn(0, 0, 0, font.bold() ? boldHeight : plainHeight);
+    if (!text.isEmpty()) {
+        const CellText &laidOut = cellText(text, font);
+        drawn.setWidth(laidOut.width);
+        const QPointF origin(cell.center().x() - drawn.width() / 2, cell.center().y() - drawn.height() / 2);
+        painter->drawStaticText(origin, laidOut.text);
+    }
 
     if (row == 0) {
         painter->setPen(q->palette().color(q->foregroundRole()));
@@ -299,6 +349,8 @@ void UxDateTable::paintEvent(QPaintEvent *event)
     if (width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
+    d->checkTextFont();
+    d->paintToday = UxDateToday::today();
     const QRect area = event->rect();
     const double cellWidth = width() / double(d->dayColumns);
     const double cellHeight = height() / double(d->weekRows);

@@ -129,9 +129,6 @@ void UxDateTimeEditPrivate::initWidgets()
     timeCombo->setObjectName(QStringLiteral("m_timeCombo"));
     timeZoneCombo = new QComboBox(q);
     timeZoneCombo->setObjectName(QStringLiteral("m_timeZoneCombo"));
-    // Sized for typical zone names instead of measuring every one of several hundred entries.
-    timeZoneCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    timeZoneCombo->setMinimumContentsLength(18);
     auto name = [](const char *text) { return QCoreApplication::translate("UxDateTimeEdit", text, "@label:listbox"); };
     calendarCombo->setAccessibleName(name("Calendar"));
     dateCombo->setAccessibleName(name("Date"));
@@ -183,6 +180,13 @@ void UxDateTimeEditPrivate::fillTimeZoneCombo()
     // zone list is the most expensive part of an editor.
     if (!(options & UxDateTimeEdit::ShowTimeZone))
         return;
+    // Sized for typical zone names instead of measuring every one of several hundred entries.
+    // Set here, not at construction: the policy builds the box's pop-up, which costs more than
+    // the rest of a hidden box.
+    if (timeZoneCombo->sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon) {
+        timeZoneCombo->setMinimumContentsLength(18);
+        timeZoneCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     if (!customZones) {
         if (timeZoneCombo->model() != sharedZoneModel())
             timeZoneCombo->setModel(sharedZoneModel());

@@ -1,6 +1,9 @@
 #include "uxtimecombobox.h"
 
+#include "uxeditablecombo.h"
+
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -9,6 +12,79 @@
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+using TimeTexts = QHash<int, QString>;
+using TimeTextCache = QHash<QString, TimeTexts>;
+Q_GLOBAL_STATIC(TimeTextCache, timeTextCache)
+
+// The entry texts of one locale and format, shared by every box: formatting a time through the
+// system locale asks the system for the format each time, and a list at interval 1 has 1441
+// entries. Keyed by everything the text depends on, so that two locales of one name (the system
+// one and the one made from its name) do not mix.
+TimeTexts &timeTexts(const QLocale &locale, QLocale::FormatType format)
+{
+    const QString key = locale.name() + QLatin1Char('\n') + locale.timeFormat(format) + QLatin1Char('\n')
+        + locale.amText() + QLatin1Char('\n') + locale.pmText() + QLatin1Char('\n') + locale.zeroDigit();
+    TimeTextCache *cache = timeTextCache();
+    if (cache->size() > 32 && !cache->contains(key))
+        cache->clear();
+    return (*cache)[key];
+}
+}
+
+// One list entry: its time and text are plain members instead of two entries in the item's
+// role list, which costs an allocation and a list search each. Any other role, or a text set
+// later, goes through QStandardItem as usual.
+class TimeItem : public QStandardItem
+{
+public:
+    TimeItem(const QTime &time, const QString &text)
+        : m_time(time)
+        , m_text(text)
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::UserRole)
+            return m_time;
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text;
+        return QStandardItem::data(role);
+    }
+
+    void setData(const QVariant &value, int role) override
+    {
+        if (role == Qt::UserRole) {
+            m_time = value.toTime();
+        } else if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            m_text = value.toString();
+        } else {
+            QStandardItem::setData(value, role);
+            return;
+        }
+        emitDataChanged();
+    }
+
+    void multiData(QModelRoleDataSpan roleDataSpan) const override
+    {
+        for (QModelRoleData &roleData : roleDataSpan)
+            roleData.setData(data(roleData.role()));
+    }
+
+    QStandardItem *clone() const override { return new TimeItem(m_time, m_text); }
+
+    static constexpr int Type = QStandardItem::UserType + 1;
+    int type() const override { return Type; }
+    const QTime &time() const { return m_time; }
+    const QString &text() const { return m_text; }
+
+private:
+    QTime m_time;
+    QString m_text;
+};
 
 class UxTimeComboBoxPrivate
 {
@@ -26,8 +102,7 @@ public:
     void makeMask();
     void initTimeWidget();
     void updateTimeWidget();
-    void addTimeItem(const QTime &value);
-    void flushItems();
+    void syncItems(const QList<QTime> &times, TimeTexts &texts);
     void enterTime(const QTime &value);
     void warnTime();
 
@@ -43,8 +118,6 @@ public:
     QLocale::FormatType displayFormat = QLocale::ShortFormat;
     int timeListInterval = 15;
     QList<QTime> timeList;
-    // Entries gathered while the list is built, inserted in one go.
-    QList<QStandardItem *> pendingItems;
 };
 
 void UxTimeComboBoxPrivate::makeMask()
@@ -78,38 +151,65 @@ void UxTimeComboBoxPrivate::makeMask()
     q->lineEdit()->setInputMask(mask);
 }
 
-void UxTimeComboBoxPrivate::addTimeItem(const QTime &value)
-{
-    auto *item = new QStandardItem(formatTime(value));
-    item->setData(value, Qt::UserRole);
-    pendingItems.append(item);
-}
-
-void UxTimeComboBoxPrivate::flushItems()
+void UxTimeComboBoxPrivate::syncItems(const QList<QTime> &times, TimeTexts &texts)
 {
     Q_Q(UxTimeComboBox);
-    // One insertion instead of one per entry: a list at interval 1 has 1441 of them.
-    if (auto *model = qobject_cast<QStandardItemModel *>(q->model()))
-        model->invisibleRootItem()->appendRows(pendingItems);
-    else
-        qDeleteAll(pendingItems);
-    pendingItems.clear();
+    auto *model = qobject_cast<QStandardItemModel *>(q->model());
+    if (!model) {
+        q->clear();
+        return;
+    }
+    auto textOf = [this, &texts](const QTime &value) -> const QString & {
+        const int key = value.msecsSinceStartOfDay();
+        auto found = texts.constFind(key);
+        if (found == texts.constEnd())
+            found = texts.insert(key, formatTime(value));
+        return *found;
+    };
+    QStandardItem *root = model->invisibleRootItem();
+    auto matches = [root, &textOf](int row, const QTime &value) {
+        const QStandardItem *item = root->child(row);
+        if (!item || item->type() != TimeItem::Type)
+            return false;
+        const auto *entry = static_cast<const TimeItem *>(item);
+        return entry->time() == value && entry->text() == textOf(value);
+    };
+    // Entries that already show the wanted time and text stay: a range that moves one end
+    // replaces only the entries at that end, in one removal and one insertion.
+    const int oldCount = root->rowCount();
+    const int newCount = int(times.size());
+    int prefix = 0;
+    while (prefix < oldCount && prefix < newCount && matches(prefix, times.at(prefix)))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix
+           && matches(oldCount - 1 - suffix, times.at(newCount - 1 - suffix)))
+        ++suffix;
+    if (oldCount - prefix - suffix > 0)
+        model->removeRows(prefix, oldCount - prefix - suffix);
+    QList<QStandardItem *> items;
+    items.reserve(newCount - prefix - suffix);
+    for (int i = prefix; i < newCount - suffix; ++i)
+        items.append(new TimeItem(times.at(i), textOf(times.at(i))));
+    if (!items.isEmpty())
+        root->insertRows(prefix, items);
 }
 
 void UxTimeComboBoxPrivate::initTimeWidget()
 {
     Q_Q(UxTimeComboBox);
     const QSignalBlocker blocker(q);
-    q->clear();
     makeMask();
     q->lineEdit()->setReadOnly(!(options & UxTimeComboBox::EditTime));
     q->setMaxVisibleItems((options & UxTimeComboBox::SelectTime) ? 10 : 0);
+    TimeTexts &texts = timeTexts(q->locale(), displayFormat);
+    QList<QTime> times;
     if (!timeList.isEmpty()) {
         for (const QTime &entry : std::as_const(timeList)) {
             if (entry.isValid() && entry >= minTime && entry <= maxTime)
-                addTimeItem(entry);
+                times.append(entry);
         }
-        flushItems();
+        syncItems(times, texts);
         return;
     }
     // The steps start at the minimum's whole hour; an advance that wraps past midnight ends them.
@@ -121,13 +221,14 @@ void UxTimeComboBoxPrivate::initTimeWidget()
     QTime stepTime(minTime.hour(), 0);
     while (stepTime.isValid() && stepTime <= minTime)
         stepTime = advance(stepTime);
-    addTimeItem(minTime);
+    times.reserve(int((maxTime.msecsSinceStartOfDay() - minTime.msecsSinceStartOfDay()) / (step * 1000)) + 2);
+    times.append(minTime);
     while (stepTime.isValid() && stepTime < maxTime) {
-        addTimeItem(stepTime);
+        times.append(stepTime);
         stepTime = advance(stepTime);
     }
-    addTimeItem(maxTime);
-    flushItems();
+    times.append(maxTime);
+    syncItems(times, texts);
 }
 
 void UxTimeComboBoxPrivate::updateTimeWidget()
@@ -194,7 +295,7 @@ UxTimeComboBox::UxTimeComboBox(QWidget *parent)
     , d_ptr(new UxTimeComboBoxPrivate(this))
 {
     Q_D(UxTimeComboBox);
-    setEditable(true);
+    uxMakeComboEditable(this);
     // The editable text is the control a screen reader lands on: it is named like the box.
     lineEdit()->setAccessibleName(tr("Time", "@label:textbox"));
     setInsertPolicy(QComboBox::NoInsert);

@@ -7,7 +7,9 @@
 #include <UxDatePickerPopup>
 #include <UxTimeComboBox>
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
@@ -97,9 +99,14 @@ private Q_SLOTS:
     void dateWarnings_data();
     void dateWarnings();
     void dateOptionsRebuild();
+    void dateSizeHintFollowsText_data();
+    void dateSizeHintFollowsText();
     void dateMenuStaysOnScreen_data();
     void dateMenuStaysOnScreen();
     void dateAccessibility();
+    void boxesGetTheirCompleterOnFirstUse_data();
+    void boxesGetTheirCompleterOnFirstUse();
+    void typedDateCompletesInline();
 
     void defaultTimeList();
     void boxesKeepTheirOwnListAndEntry();
@@ -110,6 +117,9 @@ private Q_SLOTS:
     void timeKeysWrapAtMidnight_data();
     void timeKeysWrapAtMidnight();
     void customTimeList();
+    void timeEntriesTakeEditsLikeOtherItems();
+    void updatedTimeListEqualsDirectOne_data();
+    void updatedTimeListEqualsDirectOne();
     void timeListWithoutValidTimeIsIgnored();
     void inputMaskFromLocale_data();
     void inputMaskFromLocale();
@@ -393,6 +403,33 @@ void tst_UxDateTimeCombos::dateOptionsRebuild()
     QVERIFY(!menu->isVisible());
 }
 
+void tst_UxDateTimeCombos::dateSizeHintFollowsText_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("not shown yet") << false;
+}
+
+void tst_UxDateTimeCombos::dateSizeHintFollowsText()
+{
+    QFETCH(bool, shown);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new UxDateComboBox;
+    layout->addWidget(box);
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    const int shortWidth = box->sizeHint().width();
+    box->setDisplayFormat(QLocale::LongFormat);
+    QCOMPARE(box->currentText(), u"Wednesday, May 15, 2024"_s);
+    const int longWidth = box->sizeHint().width();
+    QVERIFY2(longWidth > shortWidth, qPrintable(u"%1 -> %2"_s.arg(shortWidth).arg(longWidth)));
+    box->setDisplayFormat(QLocale::ShortFormat);
+    QCOMPARE(box->sizeHint().width(), shortWidth);
+}
+
 void tst_UxDateTimeCombos::dateMenuStaysOnScreen_data()
 {
     // Screens: Main (0, 0, 1280 x 800) and Side (1280, 200, 1024 x 768).
@@ -446,6 +483,54 @@ void tst_UxDateTimeCombos::dateAccessibility()
     auto *menu = box.findChild<UxDatePickerPopup *>();
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
+}
+
+void tst_UxDateTimeCombos::boxesGetTheirCompleterOnFirstUse_data()
+{
+    QTest::addColumn<bool>("timeBox");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("date box, focus") << false << false;
+    QTest::newRow("date box, key") << false << true;
+    QTest::newRow("time box, focus") << true << false;
+    QTest::newRow("time box, key") << true << true;
+}
+
+void tst_UxDateTimeCombos::boxesGetTheirCompleterOnFirstUse()
+{
+    QFETCH(bool, timeBox);
+    QFETCH(bool, byKey);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QComboBox *box = timeBox ? static_cast<QComboBox *>(new UxTimeComboBox) : new UxDateComboBox;
+    auto *first = new QLineEdit; // takes the focus when the window is shown
+    layout->addWidget(first);
+    layout->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(box->isEditable());
+    // Made on first use only: most boxes are never typed into.
+    QVERIFY(!box->completer());
+    if (byKey)
+        QTest::keyClick(box, Qt::Key_End);
+    else
+        box->lineEdit()->setFocus();
+    QCompleter *completer = box->completer();
+    QVERIFY(completer);
+    QCOMPARE(completer->completionMode(), QCompleter::InlineCompletion);
+    QCOMPARE(completer->caseSensitivity(), Qt::CaseInsensitive);
+    QCOMPARE(completer->model(), box->model());
+    QCOMPARE(completer->widget(), box);
+    QCOMPARE(box->lineEdit()->completer(), completer);
+}
+
+void tst_UxDateTimeCombos::typedDateCompletesInline()
+{
+    FocusFixture<UxDateComboBox> w;
+    QCOMPARE(w.box->currentText(), u"5/15/2024"_s);
+    w.type(u"5/1"_s);
+    QCOMPARE(w.box->lineEdit()->text(), u"5/15/2024"_s);
+    QCOMPARE(w.box->lineEdit()->selectedText(), u"5/2024"_s);
 }
 
 void tst_UxDateTimeCombos::defaultTimeList()
@@ -567,6 +652,77 @@ void tst_UxDateTimeCombos::timeKeysWrapAtMidnight()
     QTest::keyClick(&box, Qt::Key(key));
     QCOMPARE(box.time(), expected);
     QCOMPARE(entered.count(), expected == start ? 0 : 1);
+}
+
+void tst_UxDateTimeCombos::timeEntriesTakeEditsLikeOtherItems()
+{
+    UxTimeComboBox box;
+    QAbstractItemModelTester tester(box.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changed(box.model(), &QAbstractItemModel::dataChanged);
+    box.setTimeListInterval(60);
+    QCOMPARE(box.count(), 25);
+    const QModelIndex second = box.model()->index(1, 0);
+    QCOMPARE(second.data(Qt::DisplayRole).toString(), u"1:00 AM"_s);
+    QCOMPARE(second.data(Qt::EditRole).toString(), u"1:00 AM"_s);
+    QCOMPARE(second.data(Qt::UserRole).toTime(), QTime(1, 0));
+    QVERIFY(!second.data(Qt::ToolTipRole).isValid());
+
+    box.setItemText(1, u"early"_s);
+    QCOMPARE(box.itemText(1), u"early"_s);
+    box.setItemData(1, QTime(1, 30), Qt::UserRole);
+    box.setItemData(1, u"tip"_s, Qt::ToolTipRole);
+    QCOMPARE(changed.count(), 3);
+    for (const QList<QVariant> &arguments : std::as_const(changed))
+        QCOMPARE(arguments.at(0).toModelIndex(), second);
+    QCOMPARE(box.timeList().at(1), QTime(1, 30));
+    QCOMPARE(box.itemData(1, Qt::ToolTipRole).toString(), u"tip"_s);
+    // The views read several roles at once.
+    QModelRoleData roles[] = {QModelRoleData(Qt::DisplayRole), QModelRoleData(Qt::UserRole),
+                              QModelRoleData(Qt::ToolTipRole), QModelRoleData(Qt::DecorationRole)};
+    second.multiData(roles);
+    QCOMPARE(roles[0].data().toString(), u"early"_s);
+    QCOMPARE(roles[1].data().toTime(), QTime(1, 30));
+    QCOMPARE(roles[2].data().toString(), u"tip"_s);
+    QVERIFY(!roles[3].data().isValid());
+}
+
+void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne_data()
+{
+    // Ranges as minimum, maximum pairs, applied in turn to one box; a second box gets only the last.
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QList<QTime>>("ranges");
+    const QTime midnight(0, 0);
+    const QTime last(23, 59, 59, 999);
+    QTest::newRow("minimum moves up") << 1 << QList<QTime>{midnight, last, QTime(0, 1), last};
+    QTest::newRow("minimum moves down") << 1 << QList<QTime>{QTime(0, 1), last, midnight, last};
+    QTest::newRow("maximum moves down") << 15 << QList<QTime>{midnight, last, midnight, QTime(17, 0)};
+    QTest::newRow("both ends move") << 15
+                                    << QList<QTime>{QTime(8, 0), QTime(18, 0), QTime(7, 10), QTime(18, 30, 5)};
+    QTest::newRow("no common entry") << 15 << QList<QTime>{QTime(1, 0), QTime(2, 0), QTime(5, 0), QTime(6, 0)};
+    QTest::newRow("back and forth") << 1
+                                    << QList<QTime>{QTime(0, 1), last, midnight, QTime(12, 0), QTime(0, 1), last};
+}
+
+void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne()
+{
+    QFETCH(int, interval);
+    QFETCH(QList<QTime>, ranges);
+    UxTimeComboBox updated;
+    UxTimeComboBox direct;
+    QAbstractItemModelTester tester(updated.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    updated.setTimeListInterval(interval);
+    direct.setTimeListInterval(interval);
+    // A text edited by hand is not a list entry's text: the update puts the entry's own back.
+    updated.setItemText(1, u"edited"_s);
+    for (qsizetype i = 0; i + 1 < ranges.size(); i += 2)
+        updated.setTimeRange(ranges.at(i), ranges.at(i + 1), QString(), QString());
+    direct.setTimeRange(ranges.at(ranges.size() - 2), ranges.last(), QString(), QString());
+    QCOMPARE(updated.timeList(), direct.timeList());
+    QCOMPARE(updated.count(), direct.count());
+    for (int i = 0; i < direct.count(); ++i)
+        QCOMPARE(updated.itemText(i), direct.itemText(i));
+    QCOMPARE(updated.currentIndex(), direct.currentIndex());
+    QCOMPARE(updated.currentText(), direct.currentText());
 }
 
 void tst_UxDateTimeCombos::customTimeList()
