@@ -130,19 +130,19 @@ void UxDateComboBoxPrivate::warnDate()
     if (isInRange(date) || !(options & UxDateComboBox::WarnOnInvalid))
         return;
     QString text;
-    auto limitText = [this](const QString &custom, const QDate &limit, const char *standard) {
+    auto limitText = [this](const QString &custom, const QDate &limit, const QString &standard) {
         if (!custom.isEmpty()) {
             QString result = custom;
             return result.replace(QLatin1String("%1"), formatDate(limit));
         }
-        return QCoreApplication::translate("UxDateComboBox", standard, "@info").arg(formatDate(limit));
+        return standard.arg(formatDate(limit));
     };
     if (!date.isValid())
         text = QCoreApplication::translate("UxDateComboBox", "The date you entered is invalid", "@info");
     else if (minDate.isValid() && date < minDate)
-        text = limitText(minWarnMsg, minDate, "Date cannot be earlier than %1");
+        text = limitText(minWarnMsg, minDate, QCoreApplication::translate("UxDateComboBox", "Date cannot be earlier than %1", "@info"));
     else
-        text = limitText(maxWarnMsg, maxDate, "Date cannot be later than %1");
+        text = limitText(maxWarnMsg, maxDate, QCoreApplication::translate("UxDateComboBox", "Date cannot be later than %1", "@info"));
     warningShown = true;
     UxMessageBox::error(q, text, QString(), UxMessageBox::Notify);
 }

@@ -81,14 +81,13 @@ void UxDatePickerPrivate::init(const QDate &date)
     navigationLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->addLayout(navigationLayout);
 
-    auto tip = [](const char *text) { return QCoreApplication::translate("UxDatePicker", text, "@info:tooltip"); };
-    yearBackward = addNavigationButton(u"yearBackward"_s, tip("Previous year"));
-    monthBackward = addNavigationButton(u"monthBackward"_s, tip("Previous month"));
-    selectMonth = addNavigationButton(u"selectMonth"_s, tip("Select a month"));
-    selectYear = addNavigationButton(u"selectYear"_s, tip("Select a year"));
+    yearBackward = addNavigationButton(u"yearBackward"_s, QCoreApplication::translate("UxDatePicker", "Previous year", "@info:tooltip"));
+    monthBackward = addNavigationButton(u"monthBackward"_s, QCoreApplication::translate("UxDatePicker", "Previous month", "@info:tooltip"));
+    selectMonth = addNavigationButton(u"selectMonth"_s, QCoreApplication::translate("UxDatePicker", "Select a month", "@info:tooltip"));
+    selectYear = addNavigationButton(u"selectYear"_s, QCoreApplication::translate("UxDatePicker", "Select a year", "@info:tooltip"));
     selectYear->setCheckable(true);
-    monthForward = addNavigationButton(u"monthForward"_s, tip("Next month"));
-    yearForward = addNavigationButton(u"yearForward"_s, tip("Next year"));
+    monthForward = addNavigationButton(u"monthForward"_s, QCoreApplication::translate("UxDatePicker", "Next month", "@info:tooltip"));
+    yearForward = addNavigationButton(u"yearForward"_s, QCoreApplication::translate("UxDatePicker", "Next year", "@info:tooltip"));
     const int spacing = q->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     navigationLayout->addStretch();
     navigationLayout->addWidget(yearBackward);
@@ -119,13 +118,13 @@ void UxDatePickerPrivate::init(const QDate &date)
     selectWeek = new QComboBox(q);
     selectWeek->setObjectName(u"weekCombo"_s);
     selectWeek->setFocusPolicy(Qt::NoFocus);
-    selectWeek->setToolTip(tip("Select a week"));
-    selectWeek->setAccessibleName(tip("Select a week"));
+    selectWeek->setToolTip(QCoreApplication::translate("UxDatePicker", "Select a week", "@info:tooltip"));
+    selectWeek->setAccessibleName(QCoreApplication::translate("UxDatePicker", "Select a week", "@info:tooltip"));
     todayButton = new QToolButton(q);
     todayButton->setObjectName(u"todayButton"_s);
     todayButton->setIcon(QIcon::fromTheme(u"go-jump-today"_s, q->style()->standardIcon(QStyle::SP_DialogApplyButton)));
-    todayButton->setToolTip(tip("Select the current day"));
-    todayButton->setAccessibleName(tip("Select the current day"));
+    todayButton->setToolTip(QCoreApplication::translate("UxDatePicker", "Select the current day", "@info:tooltip"));
+    todayButton->setAccessibleName(QCoreApplication::translate("UxDatePicker", "Select the current day", "@info:tooltip"));
 
     q->setFontSize(fontSize);
     line->setValidator(validator);

@@ -93,18 +93,15 @@ void UxDatePickerPopupPrivate::buildMenu()
             }
         } else {
             const QDate today = UxDateToday::today();
-            auto text = [](const char *source, const char *comment) {
-                return QCoreApplication::translate("UxDatePickerPopup", source, comment);
-            };
-            addDateEntry(text("Next Year", "@option next year"), today.addYears(1));
-            addDateEntry(text("Next Month", "@option next month"), today.addMonths(1));
-            addDateEntry(text("Next Week", "@option next week"), today.addDays(7));
-            addDateEntry(text("Tomorrow", "@option tomorrow"), today.addDays(1));
-            addDateEntry(text("Today", "@option today"), today);
-            addDateEntry(text("Yesterday", "@option yesterday"), today.addDays(-1));
-            addDateEntry(text("Last Week", "@option last week"), today.addDays(-7));
-            addDateEntry(text("Last Month", "@option last month"), today.addMonths(-1));
-            addDateEntry(text("Last Year", "@option last year"), today.addYears(-1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Year", "@option next year"), today.addYears(1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Month", "@option next month"), today.addMonths(1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Week", "@option next week"), today.addDays(7));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Tomorrow", "@option tomorrow"), today.addDays(1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Today", "@option today"), today);
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Yesterday", "@option yesterday"), today.addDays(-1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Week", "@option last week"), today.addDays(-7));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Month", "@option last month"), today.addMonths(-1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Year", "@option last year"), today.addYears(-1));
         }
         if (modes & UxDatePickerPopup::NoDateEntry)
             q->addSeparator();

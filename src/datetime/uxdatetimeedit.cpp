@@ -129,11 +129,10 @@ void UxDateTimeEditPrivate::initWidgets()
     timeCombo->setObjectName(QStringLiteral("m_timeCombo"));
     timeZoneCombo = new QComboBox(q);
     timeZoneCombo->setObjectName(QStringLiteral("m_timeZoneCombo"));
-    auto name = [](const char *text) { return QCoreApplication::translate("UxDateTimeEdit", text, "@label:listbox"); };
-    calendarCombo->setAccessibleName(name("Calendar"));
-    dateCombo->setAccessibleName(name("Date"));
-    timeCombo->setAccessibleName(name("Time"));
-    timeZoneCombo->setAccessibleName(name("Time zone"));
+    calendarCombo->setAccessibleName(QCoreApplication::translate("UxDateTimeEdit", "Calendar", "@label:listbox"));
+    dateCombo->setAccessibleName(QCoreApplication::translate("UxDateTimeEdit", "Date", "@label:listbox"));
+    timeCombo->setAccessibleName(QCoreApplication::translate("UxDateTimeEdit", "Time", "@label:listbox"));
+    timeZoneCombo->setAccessibleName(QCoreApplication::translate("UxDateTimeEdit", "Time zone", "@label:listbox"));
     for (QWidget *widget : {static_cast<QWidget *>(calendarCombo), static_cast<QWidget *>(dateCombo),
                             static_cast<QWidget *>(timeCombo), static_cast<QWidget *>(timeZoneCombo)}) {
         QSizePolicy policy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
@@ -262,9 +261,9 @@ void UxDateTimeEditPrivate::warn()
     Q_Q(UxDateTimeEdit);
     if (warning || isInRange() || !(options & UxDateTimeEdit::WarnOnInvalid))
         return;
-    auto limitText = [q](const QString &custom, const QDateTime &limit, const char *standard) {
+    auto limitText = [q](const QString &custom, const QDateTime &limit, const QString &standard) {
         if (custom.isEmpty())
-            return QCoreApplication::translate("UxDateTimeEdit", standard, "@info");
+            return standard;
         QString result = custom;
         return result.replace(QLatin1String("%1"), q->locale().toString(limit, QLocale::LongFormat));
     };
@@ -272,9 +271,9 @@ void UxDateTimeEditPrivate::warn()
     if (!dateTime.isValid())
         text = QCoreApplication::translate("UxDateTimeEdit", "The date and time you entered is invalid", "@info");
     else if (minDateTime.isValid() && dateTime < minDateTime)
-        text = limitText(minWarnMsg, minDateTime, "The entered date and time is before the minimum allowed date and time.");
+        text = limitText(minWarnMsg, minDateTime, QCoreApplication::translate("UxDateTimeEdit", "The entered date and time is before the minimum allowed date and time.", "@info"));
     else
-        text = limitText(maxWarnMsg, maxDateTime, "The entered date and time is after the maximum allowed date and time.");
+        text = limitText(maxWarnMsg, maxDateTime, QCoreApplication::translate("UxDateTimeEdit", "The entered date and time is after the maximum allowed date and time.", "@info"));
     // The box takes focus from the editor; that must not warn a second time.
     warning = true;
     QPointer<UxDateTimeEdit> guard(q);

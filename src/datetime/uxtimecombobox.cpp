@@ -272,20 +272,20 @@ void UxTimeComboBoxPrivate::warnTime()
     const QTime parsed = parse();
     if (warningShown || isInRange(parsed) || !(options & UxTimeComboBox::WarnOnInvalid))
         return;
-    auto limitText = [this](const QString &custom, const QTime &limit, const char *standard) {
+    auto limitText = [this](const QString &custom, const QTime &limit, const QString &standard) {
         if (!custom.isEmpty()) {
             QString result = custom;
             return result.replace(QLatin1String("%1"), formatTime(limit));
         }
-        return QCoreApplication::translate("UxTimeComboBox", standard, "@info").arg(formatTime(limit));
+        return standard.arg(formatTime(limit));
     };
     QString text;
     if (!parsed.isValid())
         text = QCoreApplication::translate("UxTimeComboBox", "The time you entered is invalid", "@info");
     else if (parsed < minTime)
-        text = limitText(minWarnMsg, minTime, "Time cannot be earlier than %1");
+        text = limitText(minWarnMsg, minTime, QCoreApplication::translate("UxTimeComboBox", "Time cannot be earlier than %1", "@info"));
     else
-        text = limitText(maxWarnMsg, maxTime, "Time cannot be later than %1");
+        text = limitText(maxWarnMsg, maxTime, QCoreApplication::translate("UxTimeComboBox", "Time cannot be later than %1", "@info"));
     warningShown = true;
     UxMessageBox::error(q, text, QString(), UxMessageBox::Notify);
 }
