@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -115,19 +116,21 @@ public:
 
 namespace
 {
-// Switches the chooser's list handlers off for a scope and on again at its end.
+// Switches the chooser's list handlers off for a scope and back to their previous state at its
+// end, so that a nested scope does not switch them on inside an outer one.
 class SignalsOff
 {
 public:
     explicit SignalsOff(bool &flag)
         : m_flag(flag)
+        , m_previous(std::exchange(flag, false))
     {
-        m_flag = false;
     }
-    ~SignalsOff() { m_flag = true; }
+    ~SignalsOff() { m_flag = m_previous; }
 
 private:
     bool &m_flag;
+    const bool m_previous;
 };
 }
 
