@@ -40,6 +40,19 @@ QFont databaseFont(const QString &family, const QString &style, int pointSize)
     return QFont(splitFamilyAndFoundry(family).first, pointSize);
 }
 
+// Fills list with texts unless it holds them already: rows kept as they are spare the view
+// measuring and laying out every row again, and most families share their sizes and styles.
+void setRowTexts(QListWidget *list, const QStringList &texts)
+{
+    bool same = list->count() == texts.size();
+    for (int row = 0; same && row < list->count(); ++row)
+        same = list->item(row)->text() == texts.at(row);
+    if (same)
+        return;
+    list->clear();
+    list->addItems(texts);
+}
+
 // Point size of a font, also for fonts given in pixels.
 qreal pointSizeOf(const QFont &font)
 {
@@ -383,11 +396,16 @@ double UxFontChooserPrivate::rebuildSizeList(QList<qreal> sizes)
         sizes = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 32, 48, 64, 72, 80, 96, 128};
 
     SignalsOff off(signalsAllowed);
-    sizeListWidget->clear();
     std::sort(sizes.begin(), sizes.end());
+    QStringList texts;
+    texts.reserve(sizes.size());
     for (qreal size : std::as_const(sizes))
-        sizeListWidget->addItem(formatSize(size));
+        texts.append(formatSize(size));
+    // A row showing a custom size takes its standard text back before the rows are compared.
+    if (customSizeRow >= 0 && customSizeRow < sizeListWidget->count())
+        sizeListWidget->item(customSizeRow)->setText(standardSizeAtCustom);
     customSizeRow = -1;
+    setRowTexts(sizeListWidget, texts);
     const int row = nearestSizeRow(selectedSize, standard);
     QListWidgetItem *item = sizeListWidget->item(row);
     return item ? readSize(item->text()) : 0;
@@ -429,13 +447,14 @@ double UxFontChooserPrivate::refreshSizeList(const QString &family, const QStrin
     }
     const double size = rebuildSizeList(sizes);
     const QString text = formatSize(size);
-    for (int row = 0; row < sizeListWidget->count(); ++row) {
-        if (sizeListWidget->item(row)->text() == text) {
-            SignalsOff off(signalsAllowed);
-            sizeListWidget->setCurrentRow(row);
-            break;
-        }
+    int current = -1;
+    for (int row = 0; current < 0 && row < sizeListWidget->count(); ++row) {
+        if (sizeListWidget->item(row)->text() == text)
+            current = row;
     }
+    // Rows that were kept still carry the previous current row; without a match there is none.
+    SignalsOff off(signalsAllowed);
+    sizeListWidget->setCurrentRow(current);
     return size;
 }
 
@@ -557,8 +576,7 @@ void UxFontChooserPrivate::familyChanged(const QString &text)
         styleMap[styleText] = style;
         styleKeyMap[styleText] = styleKey(testFont);
     }
-    styleListWidget->clear();
-    styleListWidget->addItems(shown);
+    setRowTexts(styleListWidget, shown);
 
     const QString wanted = selectedStyle.isEmpty() ? normal : selectedStyle;
     const QString italic = UxFontChooser::tr("Italic", "@item font");
