@@ -432,10 +432,12 @@ void UxSelectAction::clear()
 {
     Q_D(UxSelectAction);
     UxSelectActionBatch batch(d);
+    // Qt takes an action out of a group's or a widget's list by moving every later entry down
+    // one place: taking the last choice first leaves nothing to move.
     const QList<QAction *> all = actions();
-    for (QAction *each : all) {
-        removeAction(each);
-        each->deleteLater();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        removeAction(*it);
+        (*it)->deleteLater();
     }
 }
 
