@@ -3,9 +3,11 @@
 #include <UxFontAction>
 #include <UxSelectAction>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QMenu>
 #include <QToolBar>
 #include <cstdio>
 #include <memory>
@@ -76,25 +78,58 @@ int main(int argc, char **argv)
             UxSelectAction action(nullptr);
             for (auto &bar : ourBars.bars)
                 bar->addAction(&action);
+            const auto setOurItems = [&] {
+                action.setItems(list);
+                // The replaced choices are deleted later; that is part of the work.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            };
+
+            // What the action builds, made with Qt alone: one checkable action per choice in an
+            // exclusive group and a menu, and combo boxes filled in one call.
             Bars qtBars(combos);
             std::vector<QComboBox *> qtCombos;
-            // Without a combo box, the nearest Qt work is one combo box that is not shown.
-            QComboBox hidden;
-            if (combos == 0)
-                qtCombos.push_back(&hidden);
             for (auto &bar : qtBars.bars) {
                 auto *combo = new QComboBox;
                 bar->addWidget(combo);
                 qtCombos.push_back(combo);
             }
-            bench.compare(QStringLiteral("setItems(%1) with %2 combo boxes").arg(items).arg(combos),
+            QActionGroup group(nullptr);
+            QMenu menu;
+            bench.compare(QStringLiteral("setItems(%1), %2 combo boxes / Qt menu and group").arg(items).arg(combos),
+                setOurItems,
                 [&] {
-                    action.setItems(list);
-                    // The replaced choices are deleted later; that is part of the work.
+                    const QList<QAction *> old = group.actions();
+                    for (QAction *each : old) {
+                        group.removeAction(each);
+                        menu.removeAction(each);
+                        each->deleteLater();
+                    }
+                    for (const QString &text : list) {
+                        auto *choice = new QAction(text);
+                        choice->setCheckable(true);
+                        group.addAction(choice);
+                        menu.addAction(choice);
+                    }
+                    for (QComboBox *combo : qtCombos) {
+                        combo->clear();
+                        combo->addItems(list);
+                    }
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 },
+                5);
+            if (menu.actions().size() != items || group.actions().size() != items)
+                ++failures;
+            qDeleteAll(group.actions());
+
+            // Against filling plain combo boxes only; without a combo box, one that is not shown.
+            QComboBox hidden;
+            std::vector<QComboBox *> plainCombos = qtCombos;
+            if (combos == 0)
+                plainCombos.push_back(&hidden);
+            bench.compare(QStringLiteral("setItems(%1), %2 combo boxes / addItems only").arg(items).arg(combos),
+                setOurItems,
                 [&] {
-                    for (QComboBox *combo : qtCombos) {
+                    for (QComboBox *combo : plainCombos) {
                         combo->clear();
                         combo->addItems(list);
                     }
@@ -107,7 +142,7 @@ int main(int argc, char **argv)
                     ++failures;
                 }
             }
-            if (action.items() != list)
+            if (action.items() != list || action.menu()->actions().size() != items)
                 ++failures;
         }
     }

@@ -89,6 +89,8 @@ void UxFontSizeAction::setFontSize(int size)
         sizes.append(each.toInt());
     sizes.append(size);
     std::sort(sizes.begin(), sizes.end());
+    Q_D(UxFontSizeAction);
+    UxSelectActionBatch batch(d);
     clear();
     for (int each : std::as_const(sizes)) {
         QAction *added = addAction(QString::number(each));

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace
 {
@@ -128,9 +129,55 @@ void UxSelectActionPrivate::copyHelpTexts(QWidget *widget) const
     widget->setStatusTip(q->statusTip());
 }
 
+void UxSelectActionPrivate::beginBatch()
+{
+    ++batchDepth;
+}
+
+void UxSelectActionPrivate::endBatch()
+{
+    if (--batchDepth > 0)
+        return;
+    const QList<QComboBox *> stale = std::exchange(staleComboBoxes, {});
+    for (QComboBox *combo : stale) {
+        if (comboBoxes.contains(combo))
+            refillComboBox(combo);
+    }
+}
+
+// The same items the event filter would have made one action at a time, in one insertion.
+void UxSelectActionPrivate::refillComboBox(QComboBox *combo)
+{
+    BlockSignals block(combo);
+    combo->clear();
+    const QList<QAction *> all = combo->actions();
+    if (auto *model = qobject_cast<QStandardItemModel *>(combo->model())) {
+        QList<QStandardItem *> rows;
+        rows.reserve(qMin(all.size(), qsizetype(combo->maxCount())));
+        for (QAction *action : all) {
+            if (rows.size() >= combo->maxCount())
+                break;
+            auto *item = new QStandardItem(dropAmpersands(action->text()));
+            if (const QIcon icon = action->icon(); !icon.isNull())
+                item->setData(icon, Qt::DecorationRole);
+            item->setData(QVariant::fromValue(action), Qt::UserRole);
+            if (!action->isEnabled())
+                item->setEnabled(false);
+            rows.append(item);
+        }
+        if (!rows.isEmpty())
+            model->invisibleRootItem()->insertRows(0, rows);
+    } else {
+        for (QAction *action : all)
+            combo->addItem(action->icon(), dropAmpersands(action->text()), QVariant::fromValue(action));
+    }
+    combo->setCurrentIndex(trueCurrentItem());
+}
+
 void UxSelectActionPrivate::comboBoxDeleted(QComboBox *combo)
 {
     comboBoxes.removeAll(combo);
+    staleComboBoxes.removeAll(combo);
 }
 
 void UxSelectActionPrivate::comboBoxCurrentIndexChanged(QComboBox *combo, int index)
@@ -356,6 +403,7 @@ QStringList UxSelectAction::items() const
 void UxSelectAction::setItems(const QStringList &items)
 {
     Q_D(UxSelectAction);
+    UxSelectActionBatch batch(d);
     clear();
     for (const QString &text : items) {
         if (!text.isEmpty()) {
@@ -382,16 +430,21 @@ void UxSelectAction::changeItem(int index, const QString &text)
 
 void UxSelectAction::clear()
 {
+    Q_D(UxSelectAction);
+    UxSelectActionBatch batch(d);
+    // Qt takes an action out of a group's or a widget's list by moving every later entry down
+    // one place: taking the last choice first leaves nothing to move.
     const QList<QAction *> all = actions();
-    for (QAction *each : all) {
-        removeAction(each);
-        each->deleteLater();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        removeAction(*it);
+        (*it)->deleteLater();
     }
 }
 
 void UxSelectAction::removeAllActions()
 {
     Q_D(UxSelectAction);
+    UxSelectActionBatch batch(d);
     while (!d->actionGroup->actions().isEmpty())
         removeAction(d->actionGroup->actions().constFirst());
 }
@@ -509,8 +562,10 @@ QWidget *UxSelectAction::createWidget(QWidget *parent)
     // Listed first: the event filter only serves combo boxes of the list.
     d->comboBoxes.append(combo);
     const QList<QAction *> all = d->actionGroup->actions();
-    for (QAction *each : all)
-        combo->addAction(each);
+    {
+        UxSelectActionBatch batch(d);
+        combo->addActions(all);
+    }
     if (all.isEmpty())
         combo->setEnabled(false);
     connect(combo, &QObject::destroyed, this, [d, combo] { d->comboBoxDeleted(combo); });
@@ -525,7 +580,7 @@ void UxSelectAction::deleteWidget(QWidget *widget)
     if (auto *button = qobject_cast<QToolButton *>(widget))
         d->buttons.removeAll(button);
     else if (auto *combo = qobject_cast<QComboBox *>(widget))
-        d->comboBoxes.removeAll(combo);
+        d->comboBoxDeleted(combo);
     QWidgetAction::deleteWidget(widget);
 }
 
@@ -558,6 +613,11 @@ bool UxSelectAction::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type != QEvent::ActionAdded && type != QEvent::ActionChanged && type != QEvent::ActionRemoved)
         return false;
+    if (d->batchDepth > 0) {
+        if (!d->staleComboBoxes.contains(combo))
+            d->staleComboBoxes.append(combo);
+        return false;
+    }
 
     BlockSignals block(combo);
     auto *actionEvent = static_cast<QActionEvent *>(event);

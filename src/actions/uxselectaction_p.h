@@ -21,6 +21,12 @@ public:
     int trueCurrentItem() const;
     void copyHelpTexts(QWidget *widget) const;
 
+    // While a batch runs, combo boxes skip their per-action work and are rebuilt once when the
+    // outermost batch ends. Batches nest.
+    void beginBatch();
+    void endBatch();
+    void refillComboBox(QComboBox *combo);
+
     // The text of an action with accelerator markers dropped.
     static QString dropAmpersands(const QString &text);
     // Every "&" doubled.
@@ -35,5 +41,24 @@ public:
     QActionGroup *actionGroup;
     QList<QToolButton *> buttons;
     QList<QComboBox *> comboBoxes;
+    QList<QComboBox *> staleComboBoxes;
+    int batchDepth = 0;
     UxSelectAction *q_ptr;
+};
+
+// A batch of the select action for the length of a scope.
+class UxSelectActionBatch
+{
+public:
+    explicit UxSelectActionBatch(UxSelectActionPrivate *d)
+        : m_d(d)
+    {
+        m_d->beginBatch();
+    }
+    ~UxSelectActionBatch() { m_d->endBatch(); }
+    UxSelectActionBatch(const UxSelectActionBatch &) = delete;
+    UxSelectActionBatch &operator=(const UxSelectActionBatch &) = delete;
+
+private:
+    UxSelectActionPrivate *const m_d;
 };

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -37,6 +38,19 @@ QFont databaseFont(const QString &family, const QString &style, int pointSize)
     if (!QFontDatabase::styles(family).isEmpty())
         return QFontDatabase::font(family, style, pointSize);
     return QFont(splitFamilyAndFoundry(family).first, pointSize);
+}
+
+// Fills list with texts unless it holds them already: rows kept as they are spare the view
+// measuring and laying out every row again, and most families share their sizes and styles.
+void setRowTexts(QListWidget *list, const QStringList &texts)
+{
+    bool same = list->count() == texts.size();
+    for (int row = 0; same && row < list->count(); ++row)
+        same = list->item(row)->text() == texts.at(row);
+    if (same)
+        return;
+    list->clear();
+    list->addItems(texts);
 }
 
 // Point size of a font, also for fonts given in pixels.
@@ -115,19 +129,21 @@ public:
 
 namespace
 {
-// Switches the chooser's list handlers off for a scope and on again at its end.
+// Switches the chooser's list handlers off for a scope and back to their previous state at its
+// end, so that a nested scope does not switch them on inside an outer one.
 class SignalsOff
 {
 public:
     explicit SignalsOff(bool &flag)
         : m_flag(flag)
+        , m_previous(std::exchange(flag, false))
     {
-        m_flag = false;
     }
-    ~SignalsOff() { m_flag = true; }
+    ~SignalsOff() { m_flag = m_previous; }
 
 private:
     bool &m_flag;
+    const bool m_previous;
 };
 }
 
@@ -380,11 +396,16 @@ double UxFontChooserPrivate::rebuildSizeList(QList<qreal> sizes)
         sizes = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 32, 48, 64, 72, 80, 96, 128};
 
     SignalsOff off(signalsAllowed);
-    sizeListWidget->clear();
     std::sort(sizes.begin(), sizes.end());
+    QStringList texts;
+    texts.reserve(sizes.size());
     for (qreal size : std::as_const(sizes))
-        sizeListWidget->addItem(formatSize(size));
+        texts.append(formatSize(size));
+    // A row showing a custom size takes its standard text back before the rows are compared.
+    if (customSizeRow >= 0 && customSizeRow < sizeListWidget->count())
+        sizeListWidget->item(customSizeRow)->setText(standardSizeAtCustom);
     customSizeRow = -1;
+    setRowTexts(sizeListWidget, texts);
     const int row = nearestSizeRow(selectedSize, standard);
     QListWidgetItem *item = sizeListWidget->item(row);
     return item ? readSize(item->text()) : 0;
@@ -426,13 +447,14 @@ double UxFontChooserPrivate::refreshSizeList(const QString &family, const QStrin
     }
     const double size = rebuildSizeList(sizes);
     const QString text = formatSize(size);
-    for (int row = 0; row < sizeListWidget->count(); ++row) {
-        if (sizeListWidget->item(row)->text() == text) {
-            SignalsOff off(signalsAllowed);
-            sizeListWidget->setCurrentRow(row);
-            break;
-        }
+    int current = -1;
+    for (int row = 0; current < 0 && row < sizeListWidget->count(); ++row) {
+        if (sizeListWidget->item(row)->text() == text)
+            current = row;
     }
+    // Rows that were kept still carry the previous current row; without a match there is none.
+    SignalsOff off(signalsAllowed);
+    sizeListWidget->setCurrentRow(current);
     return size;
 }
 
@@ -554,8 +576,7 @@ void UxFontChooserPrivate::familyChanged(const QString &text)
         styleMap[styleText] = style;
         styleKeyMap[styleText] = styleKey(testFont);
     }
-    styleListWidget->clear();
-    styleListWidget->addItems(shown);
+    setRowTexts(styleListWidget, shown);
 
     const QString wanted = selectedStyle.isEmpty() ? normal : selectedStyle;
     const QString italic = UxFontChooser::tr("Italic", "@item font");

@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -17,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +75,32 @@ QStringList comboTexts(const QComboBox *combo)
         texts.append(combo->itemText(i));
     return texts;
 }
+
+// Fails the running test unless combo lists exactly the choices of action, row by row.
+void compareComboWithChoices(const QComboBox *combo, const UxSelectAction &action)
+{
+    const QList<QAction *> choices = action.actions();
+    const QStringList texts = action.items();
+    QCOMPARE(combo->count(), choices.size());
+    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
+    QVERIFY(model);
+    for (int row = 0; row < combo->count(); ++row) {
+        const QAction *choice = choices.at(row);
+        QCOMPARE(combo->itemData(row, Qt::UserRole).value<QAction *>(), choice);
+        QCOMPARE(combo->itemText(row), texts.at(row));
+        QCOMPARE(combo->itemIcon(row).isNull(), choice->icon().isNull());
+        QCOMPARE(model->item(row)->isEnabled(), choice->isEnabled());
+    }
+    QCOMPARE(combo->currentIndex(), action.currentItem());
+    QCOMPARE(combo->currentText(), action.currentText());
+}
+
+QIcon swatch()
+{
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::red);
+    return QIcon(pixmap);
+}
 }
 
 class tst_UxSelectAction : public QObject
@@ -96,6 +125,8 @@ private Q_SLOTS:
     void comboPickEmitsThreeSignalsOnceInOrder();
     void programmaticSelectionEmitsNothingButMovesCombo();
     void comboFollowsInsertedChangedAndRemovedChoices();
+    void comboRebuiltAtOnceMatchesChoices_data();
+    void comboRebuiltAtOnceMatchesChoices();
     void editableComboTurnsTypedTextIntoChoice();
     void focusOutDropsUnconfirmedText();
     void toolBarModeAppliesToLaterWidgets();
@@ -431,6 +462,91 @@ void tst_UxSelectAction::comboFollowsInsertedChangedAndRemovedChoices()
         QVERIFY(each);
         delete each.data();
     }
+}
+
+void tst_UxSelectAction::comboRebuiltAtOnceMatchesChoices_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("editable");
+
+    for (bool editable : {false, true}) {
+        const char *suffix = editable ? ", editable" : "";
+        for (const char *operation : {"new combo", "setItems", "clear", "removeAllActions", "setFontSize"})
+            QTest::addRow("%s%s", operation, suffix) << QString::fromLatin1(operation) << editable;
+    }
+}
+
+// Replacing many choices at once fills the combo boxes in one go, not through one event per
+// choice; the rows must come out as the choices one at a time would have made them.
+void tst_UxSelectAction::comboRebuiltAtOnceMatchesChoices()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, editable);
+
+    const bool sizes = operation == u"setFontSize"_s;
+    std::unique_ptr<UxSelectAction> holder;
+    if (sizes)
+        holder = std::make_unique<UxFontSizeAction>(nullptr);
+    else
+        holder = std::make_unique<UxSelectAction>(nullptr);
+    UxSelectAction &action = *holder;
+    action.setEditable(editable);
+    ToolBarFixture fixture(&action);
+    QComboBox *combo = fixture.combo(&action);
+    QVERIFY(combo);
+    if (!sizes) {
+        // Added one by one while the combo box exists: each goes through the event filter.
+        action.addAction(swatch(), u"&Red"_s);
+        action.addAction(u"Green"_s)->setEnabled(false);
+        auto *separator = new QAction(&action);
+        separator->setSeparator(true);
+        action.addAction(separator);
+        action.addAction(u"Salt && Pepper"_s);
+        action.setCurrentItem(3);
+    }
+    compareComboWithChoices(combo, action);
+    if (QTest::currentTestFailed())
+        return;
+
+    QList<QPointer<QAction>> kept;
+    std::unique_ptr<QToolBar> laterBar;
+    if (operation == u"new combo"_s) {
+        laterBar = std::make_unique<QToolBar>();
+        laterBar->addAction(&action);
+        auto *later = qobject_cast<QComboBox *>(laterBar->widgetForAction(&action));
+        QVERIFY(later);
+        QCOMPARE(comboTexts(later), QStringList({u"Red"_s, u"Green"_s, QString(), u"Salt & Pepper"_s}));
+        compareComboWithChoices(later, action);
+    } else if (operation == u"setItems"_s) {
+        action.setItems({u"One"_s, QString(), u"T&wo"_s, u"Three"_s});
+        QCOMPARE(comboTexts(combo), QStringList({u"One"_s, QString(), u"Two"_s, u"Three"_s}));
+    } else if (operation == u"clear"_s) {
+        action.clear();
+        QCOMPARE(combo->count(), 0);
+    } else if (operation == u"removeAllActions"_s) {
+        for (QAction *each : action.actions())
+            kept.append(each);
+        action.removeAllActions();
+        QCOMPARE(combo->count(), 0);
+    } else {
+        // The size list is rebuilt around a size it lacks, which becomes current on the way.
+        static_cast<UxFontSizeAction &>(action).setFontSize(13);
+        QCOMPARE(combo->currentText(), u"13"_s);
+    }
+    compareComboWithChoices(combo, action);
+    QCOMPARE(combo->isEnabled(), !action.actions().isEmpty());
+
+    // The rebuilt rows still follow later changes one by one.
+    if (QAction *first = action.action(0)) {
+        first->setText(u"Fi&rst"_s);
+        QCOMPARE(combo->itemText(0), u"First"_s);
+        QVERIFY(action.setCurrentAction(first));
+        QCOMPARE(combo->currentIndex(), 0);
+    }
+    action.addAction(u"Last"_s);
+    compareComboWithChoices(combo, action);
+    for (const QPointer<QAction> &each : std::as_const(kept))
+        delete each.data();
 }
 
 void tst_UxSelectAction::editableComboTurnsTypedTextIntoChoice()

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void bitmapFamilyListsOnlyItsSizes();
     void bitmapSpinBoxSnapsToListedSizes();
     void userPicksSignalFont();
+    void familySwitchReportsOneFontAndShowsItsSize_data();
+    void familySwitchReportsOneFontAndShowsItsSize();
     void oddFontsSelectSomething_data();
     void oddFontsSelectSomething();
     void fillingHiddenSizeListIsRefused();
@@ -538,6 +540,50 @@ void tst_UxFontChooser::userPicksSignalFont()
     QCOMPARE(chooser.font().pointSizeF(), 18.0);
     QCOMPARE(sample->font().pointSizeF(), 18.0);
     QCOMPARE(chooser.property("font").value<QFont>(), chooser.font());
+}
+
+void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<QString>("to");
+
+    // An empty family stands for the bitmap family.
+    QTest::newRow("custom size to bitmap sizes") << u"DejaVu Serif"_s << 10.5 << QString();
+    QTest::newRow("large size to bitmap sizes") << u"DejaVu Serif"_s << 48.0 << QString();
+    QTest::newRow("bitmap to standard sizes") << QString() << 13.0 << u"DejaVu Sans"_s;
+    QTest::newRow("standard sizes kept") << u"DejaVu Serif"_s << 12.0 << u"DejaVu Sans"_s;
+    QTest::newRow("custom size kept") << u"DejaVu Serif"_s << 10.5 << u"DejaVu Sans"_s;
+}
+
+// The size list and spin box a family switch leaves behind show the size of the font it
+// reports, and it reports that font once.
+void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize()
+{
+    QFETCH(QString, from);
+    QFETCH(double, size);
+    QFETCH(QString, to);
+    if (from.isEmpty())
+        from = m_bitmapFamily;
+    if (to.isEmpty())
+        to = m_bitmapFamily;
+
+    UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
+    ChooserParts parts(&chooser);
+    QFont font(from);
+    font.setPointSizeF(size);
+    chooser.setFont(font);
+    QCOMPARE(parts.currentText(parts.family), from);
+    QSignalSpy selected(&chooser, &UxFontChooser::fontSelected);
+
+    parts.family->setCurrentRow(parts.texts(parts.family).indexOf(to));
+    QCOMPARE(selected.size(), 1);
+    const QFont chosen = chooser.font();
+    QCOMPARE(selected.constFirst().at(0).value<QFont>(), chosen);
+    QCOMPARE(chosen.family(), to);
+    QCOMPARE(parts.spin->value(), chosen.pointSizeF());
+    QCOMPARE(parts.currentText(parts.size).toDouble(), chosen.pointSizeF());
+    QCOMPARE(parts.size->selectedItems(), QList<QListWidgetItem *>({parts.size->currentItem()}));
 }
 
 void tst_UxFontChooser::oddFontsSelectSomething_data()
