@@ -23,13 +23,6 @@
 
 namespace
 {
-const char *const formContext = "UxFontChooserWidget";
-
-QString formText(const char *text)
-{
-    return QCoreApplication::translate(formContext, text);
-}
-
 // QFontDatabase::font() for a family the database knows; QFontDatabase::font() crashes on a name
 // with a foundry the database does not have ("Family [Unknown]"), so other names get a plain font
 // of the family part.
@@ -166,9 +159,9 @@ void UxFontChooserPrivate::buildForm(QWidget *page)
     fontLayout->setObjectName(QStringLiteral("fontLayout"));
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    familyCheckBox = new QCheckBox(formText("Font"), page);
+    familyCheckBox = new QCheckBox(QCoreApplication::translate("UxFontChooserWidget", "Font"), page);
     familyCheckBox->setObjectName(QStringLiteral("familyCheckBox"));
-    familyLabel = new QLabel(formText("Font:"), page);
+    familyLabel = new QLabel(QCoreApplication::translate("UxFontChooserWidget", "Font:"), page);
     familyLabel->setObjectName(QStringLiteral("familyLabel"));
     horizontalLayout->addWidget(familyCheckBox);
     horizontalLayout->addWidget(familyLabel);
@@ -182,9 +175,9 @@ void UxFontChooserPrivate::buildForm(QWidget *page)
     styleLayout->setObjectName(QStringLiteral("styleLayout"));
     auto *horizontalLayout_4 = new QHBoxLayout;
     horizontalLayout_4->setObjectName(QStringLiteral("horizontalLayout_4"));
-    styleCheckBox = new QCheckBox(formText("Font style"), page);
+    styleCheckBox = new QCheckBox(QCoreApplication::translate("UxFontChooserWidget", "Font style"), page);
     styleCheckBox->setObjectName(QStringLiteral("styleCheckBox"));
-    styleLabel = new QLabel(formText("Font style:"), page);
+    styleLabel = new QLabel(QCoreApplication::translate("UxFontChooserWidget", "Font style:"), page);
     styleLabel->setObjectName(QStringLiteral("styleLabel"));
     horizontalLayout_4->addWidget(styleCheckBox);
     horizontalLayout_4->addWidget(styleLabel);
@@ -198,14 +191,14 @@ void UxFontChooserPrivate::buildForm(QWidget *page)
     verticalLayout_5->setObjectName(QStringLiteral("verticalLayout_5"));
     auto *sizeLayout = new QHBoxLayout;
     sizeLayout->setObjectName(QStringLiteral("sizeLayout"));
-    sizeCheckBox = new QCheckBox(formText("Size"), page);
+    sizeCheckBox = new QCheckBox(QCoreApplication::translate("UxFontChooserWidget", "Size"), page);
     sizeCheckBox->setObjectName(QStringLiteral("sizeCheckBox"));
-    sizeLabel = new QLabel(formText("Size:"), page);
+    sizeLabel = new QLabel(QCoreApplication::translate("UxFontChooserWidget", "Size:"), page);
     sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
     sizeLayout->addWidget(sizeCheckBox);
     sizeLayout->addWidget(sizeLabel);
     verticalLayout_5->addLayout(sizeLayout);
-    sizeIsRelativeCheckBox = new QCheckBox(formText("Relative"), page);
+    sizeIsRelativeCheckBox = new QCheckBox(QCoreApplication::translate("UxFontChooserWidget", "Relative"), page);
     sizeIsRelativeCheckBox->setObjectName(QStringLiteral("sizeIsRelativeCheckBox"));
     verticalLayout_5->addWidget(sizeIsRelativeCheckBox);
     sizeSpinBox = new QDoubleSpinBox(page);
@@ -225,28 +218,28 @@ void UxFontChooserPrivate::buildForm(QWidget *page)
 
     sampleTextEditLayout = new QVBoxLayout;
     sampleTextEditLayout->setObjectName(QStringLiteral("sampleTextEditLayout"));
-    previewLabel = new QLabel(formText("Sample:"), page);
+    previewLabel = new QLabel(QCoreApplication::translate("UxFontChooserWidget", "Sample:"), page);
     previewLabel->setObjectName(QStringLiteral("previewLabel"));
     sampleTextEditLayout->addWidget(previewLabel);
     sampleTextEdit = new QTextEdit(page);
     sampleTextEdit->setObjectName(QStringLiteral("sampleTextEdit"));
     sampleTextEdit->setAcceptRichText(false);
-    sampleTextEdit->setWhatsThis(formText("This sample text illustrates the current settings. You may edit it to test "
+    sampleTextEdit->setWhatsThis(QCoreApplication::translate("UxFontChooserWidget", "This sample text illustrates the current settings. You may edit it to test "
                                           "special characters."));
     previewLabel->setBuddy(sampleTextEdit);
     sampleTextEditLayout->addWidget(sampleTextEdit);
-    onlyFixedCheckBox = new QCheckBox(formText("Show only monospaced fonts"), page);
+    onlyFixedCheckBox = new QCheckBox(QCoreApplication::translate("UxFontChooserWidget", "Show only monospaced fonts"), page);
     onlyFixedCheckBox->setObjectName(QStringLiteral("onlyFixedCheckBox"));
     sampleTextEditLayout->addWidget(onlyFixedCheckBox);
     gridLayout->addLayout(sampleTextEditLayout, 1, 0);
     gridLayout->setRowStretch(0, 1);
 
     // The lists have no visible label while difference boxes stand in for them.
-    familyListWidget->setAccessibleName(formText("Font"));
-    styleListWidget->setAccessibleName(formText("Font style"));
-    sizeListWidget->setAccessibleName(formText("Size"));
-    sizeSpinBox->setAccessibleName(formText("Size"));
-    sampleTextEdit->setAccessibleName(formText("Sample:").remove(u':'));
+    familyListWidget->setAccessibleName(QCoreApplication::translate("UxFontChooserWidget", "Font"));
+    styleListWidget->setAccessibleName(QCoreApplication::translate("UxFontChooserWidget", "Font style"));
+    sizeListWidget->setAccessibleName(QCoreApplication::translate("UxFontChooserWidget", "Size"));
+    sizeSpinBox->setAccessibleName(QCoreApplication::translate("UxFontChooserWidget", "Size"));
+    sampleTextEdit->setAccessibleName(QCoreApplication::translate("UxFontChooserWidget", "Sample:").remove(u':'));
 }
 
 void UxFontChooserPrivate::init()
@@ -334,7 +327,7 @@ void UxFontChooserPrivate::init()
     sampleFont.setWeight(QFont::Black);
     sampleTextEdit->setFont(sampleFont);
     sampleTextEdit->setMinimumHeight(QFontMetrics(sampleFont).lineSpacing());
-    sampleTextEdit->setPlainText(formText("The Quick Brown Fox Jumps Over The Lazy Dog"));
+    sampleTextEdit->setPlainText(QCoreApplication::translate("UxFontChooserWidget", "The Quick Brown Fox Jumps Over The Lazy Dog"));
     sampleTextEdit->moveCursor(QTextCursor::Start);
 
     QObject::connect(q, &UxFontChooser::fontSelected, sampleTextEdit, &QWidget::setFont);
