@@ -116,7 +116,7 @@ public:
      * off). An index out of range is refused with a warning.
      */
     void changeItem(int index, const QString &text);
-    /// Removes every choice and deletes it later.
+    /// Removes every choice, from the last to the first, and deletes it later.
     void clear();
     /// Removes every choice without deleting it.
     void removeAllActions();
