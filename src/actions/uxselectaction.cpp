@@ -323,7 +323,9 @@ void UxSelectAction::addAction(QAction *action)
 QAction *UxSelectAction::addAction(const QString &text)
 {
     Q_D(UxSelectAction);
-    auto *newAction = new QAction(parent());
+    // A choice belongs to the select action's parent, as the application's own actions do; a
+    // select action without a parent owns its choices, so that they go with it.
+    auto *newAction = new QAction(parent() ? parent() : this);
     newAction->setText(text);
     newAction->setCheckable(true);
     newAction->setProperty("isShortcutConfigurable", false);

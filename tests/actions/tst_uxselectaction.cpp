@@ -113,6 +113,7 @@ private Q_SLOTS:
     void cleanup();
 
     void enabledWhileItHasChoices();
+    void choicesGoWithTheirOwner();
     void setItemsMakesChoicesAndSeparators_data();
     void setItemsMakesChoicesAndSeparators();
     void textsDropAcceleratorMarkers_data();
@@ -168,7 +169,25 @@ void tst_UxSelectAction::init()
 
 void tst_UxSelectAction::cleanup()
 {
+    // Removed choices are deleted later; without an event loop between the test functions they
+    // would still be waiting when the program ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// Choices belong to the select action's parent; without one, the select action owns them, so
+// that deleting it does not leave them behind.
+void tst_UxSelectAction::choicesGoWithTheirOwner()
+{
+    QObject owner;
+    auto *owned = new UxSelectAction(u"Zoom"_s, &owner);
+    QCOMPARE(owned->addAction(u"50%"_s)->parent(), &owner);
+
+    auto *alone = new UxSelectAction(u"Zoom"_s, nullptr);
+    const QPointer<QAction> choice = alone->addAction(u"100%"_s);
+    QCOMPARE(choice->parent(), alone);
+    delete alone;
+    QVERIFY(choice.isNull());
 }
 
 void tst_UxSelectAction::enabledWhileItHasChoices()

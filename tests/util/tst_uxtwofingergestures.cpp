@@ -118,6 +118,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase() { delete m_device; }
 
     void newGesturesAndRecognizerSettings();
     void swipeFollowsTheFingers_data();
