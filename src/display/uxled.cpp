@@ -27,6 +27,10 @@ public:
     UxLed::Look look = UxLed::Raised;
     UxLed::Shape shape = UxLed::Circular;
     QPixmap cached[2];
+    // What the cached pixmaps were painted with: the palette (its colour group included) and
+    // the pixel density; either changing means they are stale.
+    qint64 cachedPaletteKey = 0;
+    QPalette::ColorGroup cachedColorGroup = QPalette::Active;
 };
 
 namespace
@@ -256,7 +260,15 @@ QSize UxLed::minimumSizeHint() const
 void UxLed::paintEvent(QPaintEvent *)
 {
     Q_D(UxLed);
+    const QPalette &pal = palette();
+    if (pal.cacheKey() != d->cachedPaletteKey || pal.currentColorGroup() != d->cachedColorGroup) {
+        d->dropCache();
+        d->cachedPaletteKey = pal.cacheKey();
+        d->cachedColorGroup = pal.currentColorGroup();
+    }
     QPixmap &pixmap = d->cached[d->state];
+    if (!pixmap.isNull() && pixmap.devicePixelRatio() != devicePixelRatioF())
+        pixmap = QPixmap();
     if (pixmap.isNull()) {
         pixmap = d->render();
         if (pixmap.isNull())

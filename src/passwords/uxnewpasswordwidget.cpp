@@ -32,8 +32,8 @@ public:
     int minimumPasswordLength = 0;
     int passwordStrengthWarningLevel = 1;
     int reasonablePasswordLength = 8;
+    // Invalid until the application sets one: the field then keeps the widget's own Base.
     QColor backgroundWarningColor;
-    QColor defaultBackgroundColor;
 
     QLabel *labelPassword = nullptr;
     UxPasswordLineEdit *linePassword = nullptr;
@@ -98,8 +98,6 @@ void UxNewPasswordWidgetPrivate::init()
     QObject::connect(linePassword, &UxPasswordLineEdit::passwordChanged, q, [this] { updatePasswordStatus(); });
     QObject::connect(lineVerifyPassword, &QLineEdit::textChanged, q, [this] { updatePasswordStatus(); });
 
-    defaultBackgroundColor = q->palette().color(QPalette::Active, QPalette::Base);
-    backgroundWarningColor = defaultBackgroundColor;
     updatePasswordStatus();
 }
 
@@ -123,11 +121,14 @@ void UxNewPasswordWidgetPrivate::updatePasswordStatus()
     const bool match = password == verification;
     const bool partialMatch = password.startsWith(verification);
 
-    // Inactive too, so that the tint stays while another window has the focus.
-    QPalette palette = q->palette();
-    const QColor base = match || partialMatch ? defaultBackgroundColor : backgroundWarningColor;
-    palette.setColor(QPalette::Active, QPalette::Base, base);
-    palette.setColor(QPalette::Inactive, QPalette::Base, base);
+    // Only the tint is set on the field, so that it keeps following the widget's palette (a dark
+    // palette applied later included); Inactive too, so that the tint stays while another window
+    // has the focus.
+    QPalette palette;
+    if (!match && !partialMatch && backgroundWarningColor.isValid()) {
+        palette.setColor(QPalette::Active, QPalette::Base, backgroundWarningColor);
+        palette.setColor(QPalette::Inactive, QPalette::Base, backgroundWarningColor);
+    }
     lineVerifyPassword->setPalette(palette);
 
     strengthBar->setValue(uxPasswordStrength(password, reasonablePasswordLength));
@@ -207,7 +208,8 @@ int UxNewPasswordWidget::passwordStrengthWarningLevel() const
 QColor UxNewPasswordWidget::backgroundWarningColor() const
 {
     Q_D(const UxNewPasswordWidget);
-    return d->backgroundWarningColor;
+    return d->backgroundWarningColor.isValid() ? d->backgroundWarningColor
+                                               : palette().color(QPalette::Active, QPalette::Base);
 }
 
 bool UxNewPasswordWidget::isPasswordStrengthMeterVisible() const

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRubberBand>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 class UxPixmapRegionSelectorWidgetPrivate
@@ -36,6 +37,8 @@ public:
     void restoreOverrideCursor();
     // The zoom as a divisor that is never 0 or undefined.
     double safeZoom() const;
+    // The displayed pixmap in widget coordinates; it may carry more pixels on high-density screens.
+    QRect shownRect() const { return QRect(QPoint(), originalPixmap.deviceIndependentSize().toSize()); }
 
     UxPixmapRegionSelectorWidget *const q_ptr;
     CursorState state = Idle;
@@ -84,10 +87,10 @@ void UxPixmapRegionSelectorWidgetPrivate::updatePixmap()
         label->setPixmap(originalPixmap);
         return;
     }
-    if (selectionRect.width() > originalPixmap.width())
-        selectionRect.setWidth(originalPixmap.width());
-    if (selectionRect.height() > originalPixmap.height())
-        selectionRect.setHeight(originalPixmap.height());
+    if (selectionRect.width() > shownRect().width())
+        selectionRect.setWidth(shownRect().width());
+    if (selectionRect.height() > shownRect().height())
+        selectionRect.setHeight(shownRect().height());
 
     // Made once per shown image and reused for every recomposition while the user drags.
     if (linedPixmap.isNull()) {
@@ -100,13 +103,15 @@ void UxPixmapRegionSelectorWidgetPrivate::updatePixmap()
     QPixmap composed = linedPixmap.copy();
     {
         QPainter painter(&composed);
-        painter.drawPixmap(selectionRect.topLeft(), originalPixmap, selectionRect);
+        const qreal ratio = originalPixmap.devicePixelRatio();
+        painter.drawPixmap(QRectF(selectionRect), originalPixmap,
+                           QRectF(QPointF(selectionRect.topLeft()) * ratio, QSizeF(selectionRect.size()) * ratio));
     }
     label->setPixmap(composed);
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-    if (selectionRect == originalPixmap.rect()) {
+    if (selectionRect == shownRect()) {
         rubberBand->hide();
     } else {
         rubberBand->setGeometry(selectionRect);
@@ -117,8 +122,8 @@ void UxPixmapRegionSelectorWidgetPrivate::updatePixmap()
 
 QRect UxPixmapRegionSelectorWidgetPrivate::calcSelectionRectangle(const QPoint &startPoint, const QPoint &endPoint) const
 {
-    const int maxW = originalPixmap.width();
-    const int maxH = originalPixmap.height();
+    const int maxW = shownRect().width();
+    const int maxH = shownRect().height();
     const double r = forcedAspectRatio;
     const QPoint end(qBound(0, endPoint.x(), maxW), qBound(0, endPoint.y(), maxH));
     const QPoint &start = startPoint;
@@ -218,7 +223,7 @@ QPixmap UxPixmapRegionSelectorWidget::pixmap() const
 void UxPixmapRegionSelectorWidget::resetSelection()
 {
     Q_D(UxPixmapRegionSelectorWidget);
-    d->selectionRect = d->originalPixmap.rect();
+    d->selectionRect = d->shownRect();
     d->rubberBand->hide();
     d->updatePixmap();
 }
@@ -275,7 +280,7 @@ void UxPixmapRegionSelectorWidget::setMaximumWidgetSize(int width, int height)
     d->maxWidth = width;
     d->maxHeight = height;
 
-    if (d->selectionRect == d->originalPixmap.rect())
+    if (d->selectionRect == d->shownRect())
         d->selectionRect = QRect();
 
     d->originalPixmap = d->unzoomedPixmap;
@@ -286,12 +291,18 @@ void UxPixmapRegionSelectorWidget::setMaximumWidgetSize(int width, int height)
         const QSize target = d->unzoomedPixmap.size()
                                  .scaled(QSize(qMax(1, d->maxWidth), qMax(1, d->maxHeight)), Qt::KeepAspectRatio)
                                  .expandedTo(QSize(1, 1));
+        // Scaled to the screen's pixels (never beyond the full-size image), so that a high-density
+        // screen shows it sharp; its size in widget coordinates stays the target.
+        const qreal ratio = std::min({devicePixelRatioF(), qreal(d->unzoomedPixmap.width()) / target.width(),
+                                      qreal(d->unzoomedPixmap.height()) / target.height()});
+        const QSize pixels = (QSizeF(target) * std::max(ratio, qreal(1))).toSize();
         d->originalPixmap = QPixmap::fromImage(
-            d->unzoomedPixmap.toImage().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            d->unzoomedPixmap.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        d->originalPixmap.setDevicePixelRatio(qreal(pixels.width()) / target.width());
     }
 
     const double oldZoom = d->safeZoom();
-    const double newZoom = d->unzoomedPixmap.isNull() ? 1.0 : double(d->originalPixmap.width()) / d->unzoomedPixmap.width();
+    const double newZoom = d->unzoomedPixmap.isNull() ? 1.0 : double(d->shownRect().width()) / d->unzoomedPixmap.width();
     if (d->selectionRect.isValid()) {
         const QRect &s = d->selectionRect;
         d->selectionRect = QRect(int(newZoom * s.left() / oldZoom), int(newZoom * s.top() / oldZoom),
@@ -300,7 +311,7 @@ void UxPixmapRegionSelectorWidget::setMaximumWidgetSize(int width, int height)
     d->zoomFactor = newZoom;
 
     if (!d->selectionRect.isValid())
-        d->selectionRect = d->originalPixmap.rect();
+        d->selectionRect = d->shownRect();
 
     d->linedPixmap = QPixmap();
     d->updatePixmap();
@@ -310,8 +321,8 @@ void UxPixmapRegionSelectorWidget::setMaximumWidgetSize(int width, int height)
 void UxPixmapRegionSelectorWidget::rotate(RotateDirection direction)
 {
     Q_D(UxPixmapRegionSelectorWidget);
-    const int w = d->originalPixmap.width();
-    const int h = d->originalPixmap.height();
+    const int w = d->shownRect().width();
+    const int h = d->shownRect().height();
     int angle = 90;
     if (direction == HalfTurn)
         angle = 180;
@@ -320,7 +331,9 @@ void UxPixmapRegionSelectorWidget::rotate(RotateDirection direction)
     QTransform transform;
     transform.rotate(angle);
     d->unzoomedPixmap = QPixmap::fromImage(d->unzoomedPixmap.toImage().transformed(transform, Qt::FastTransformation));
+    const qreal ratio = d->originalPixmap.devicePixelRatio();
     d->originalPixmap = QPixmap::fromImage(d->originalPixmap.toImage().transformed(transform, Qt::FastTransformation));
+    d->originalPixmap.setDevicePixelRatio(ratio);
     d->linedPixmap = QPixmap();
 
     if (d->forcedAspectRatio != 0 && d->forcedAspectRatio != 1) {
@@ -384,7 +397,7 @@ bool UxPixmapRegionSelectorWidget::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         const QPoint p = mouse->position().toPoint();
-        if (d->selectionRect.contains(p) && d->selectionRect != d->originalPixmap.rect()) {
+        if (d->selectionRect.contains(p) && d->selectionRect != d->shownRect()) {
             d->state = P::MovingSelection;
             d->setOverrideCursor(Qt::SizeAllCursor);
             d->rubberBand->show();
@@ -403,8 +416,8 @@ bool UxPixmapRegionSelectorWidget::eventFilter(QObject *watched, QEvent *event)
         } else if (d->state == P::MovingSelection) {
             const int x = int(pos.x());
             const int y = int(pos.y());
-            const int maxX = d->originalPixmap.width();
-            const int maxY = d->originalPixmap.height();
+            const int maxX = d->shownRect().width();
+            const int maxY = d->shownRect().height();
             QRect &s = d->selectionRect;
             if (x < 0)
                 s.moveLeft(0);

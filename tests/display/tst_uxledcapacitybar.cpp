@@ -290,6 +290,20 @@ void tst_UxLedCapacityBar::ledRebuildsItsPixmapAfterChanges()
     QCOMPARE(small.pixel(1, 1), small.pixel(0, 0));
     led.setShape(UxLed::Rectangular);
     QVERIFY(grabImage(&led).pixel(1, 1) != small.pixel(0, 0));
+
+    // A new palette (a dark one, say) repaints the rim in its colours. Off, so the plain Dark.
+    led.setState(UxLed::Off);
+    led.resize(40, 40);
+    led.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&led));
+    QPalette light = led.palette();
+    light.setColor(QPalette::Dark, QColor(120, 130, 140));
+    led.setPalette(light);
+    QCOMPARE(grabImage(&led).pixelColor(3, 20), QColor(120, 130, 140));
+    QPalette dark = light;
+    dark.setColor(QPalette::Dark, QColor(20, 22, 24));
+    led.setPalette(dark);
+    QCOMPARE(grabImage(&led).pixelColor(3, 20), QColor(20, 22, 24));
 }
 
 void tst_UxLedCapacityBar::tinyLedPaintsNothing_data()

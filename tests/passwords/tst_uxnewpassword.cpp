@@ -102,6 +102,8 @@ private Q_SLOTS:
     void newWidgetIsWeakAndBuilt();
     void statusFollowsFields_data();
     void statusFollowsFields();
+    void verificationFieldFollowsLaterPalette_data();
+    void verificationFieldFollowsLaterPalette();
     void statusSignalOnlyOnChange();
     void revealHidesVerification();
     void settersClamp();
@@ -261,6 +263,43 @@ void TestUxNewPassword::statusFollowsFields()
              warningColour ? QColor(200, 40, 40) : normal);
     QCOMPARE(fields.verify->palette().color(QPalette::Inactive, QPalette::Base),
              warningColour ? QColor(200, 40, 40) : normal);
+}
+
+void TestUxNewPassword::verificationFieldFollowsLaterPalette_data()
+{
+    QTest::addColumn<bool>("warningColourSet");
+    QTest::addColumn<QString>("verification");
+    QTest::addColumn<bool>("tinted");
+    QTest::newRow("prefix, tint set") << true << u"Ab"_s << false;
+    QTest::newRow("mismatch, tint set") << true << u"Xy"_s << true;
+    QTest::newRow("mismatch, no tint") << false << u"Xy"_s << false;
+}
+
+void TestUxNewPassword::verificationFieldFollowsLaterPalette()
+{
+    QFETCH(bool, warningColourSet);
+    QFETCH(QString, verification);
+    QFETCH(bool, tinted);
+    const QColor warning(200, 40, 40);
+    UxNewPasswordWidget widget;
+    Fields fields(&widget);
+    QVERIFY(fields.complete());
+    if (warningColourSet)
+        widget.setBackgroundWarningColor(warning);
+    fields.password->lineEdit()->setText(u"Ab1"_s);
+    fields.verify->setText(verification);
+    // A dark palette arriving after the fields were filled, as when the desktop switches.
+    QPalette dark = widget.palette();
+    dark.setColor(QPalette::Base, QColor(35, 38, 41));
+    dark.setColor(QPalette::Text, QColor(239, 240, 241));
+    widget.setPalette(dark);
+    widget.resize(320, widget.sizeHint().height());
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QImage image = fields.verify->grab().toImage();
+    const QColor pixel = image.pixelColor(image.width() / 2, image.height() / 2);
+    QCOMPARE(pixel, tinted ? warning : QColor(35, 38, 41));
+    QCOMPARE(widget.backgroundWarningColor(), warningColourSet ? warning : QColor(35, 38, 41));
 }
 
 void TestUxNewPassword::statusSignalOnlyOnChange()

@@ -1,5 +1,6 @@
 tandril_add_test(tst_uxtwofingergestures SOURCES tst_uxtwofingergestures.cpp)
-tandril_add_test(tst_uxpixmapregionselector SOURCES tst_uxpixmapregionselector.cpp)
+tandril_add_test(tst_uxpixmapregionselector SOURCES tst_uxpixmapregionselector.cpp
+    SCREENS ../../util/screens-hidpi.json)
 # The system MIME database (shared-mime-info under /usr/share), not the empty data directory
 # the other tests get.
 if("messages" IN_LIST TANDRIL_SUBSYSTEMS)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRubberBand>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +84,7 @@ private Q_SLOTS:
 
     void newPixmapIsSelectedWholeAndShown();
     void composesTheSelectionOverADimmedImage();
+    void scaledImageIsSharpOnHighDensityScreen();
     void selectionInFullSizeCoordinatesForEachImageSize_data();
     void selectionInFullSizeCoordinatesForEachImageSize();
     void freeDragsInEachDirection_data();
@@ -146,6 +148,50 @@ void tst_UxPixmapRegionSelector::composesTheSelectionOverADimmedImage()
         // Black at alpha 100 over the image.
         QVERIFY(qAbs(dimmed.red() - original.red() * 155 / 255) <= 2);
         QVERIFY(qAbs(dimmed.green() - original.green() * 155 / 255) <= 2);
+    }
+}
+
+void tst_UxPixmapRegionSelector::scaledImageIsSharpOnHighDensityScreen()
+{
+    // The program runs with a second screen of device pixel ratio 2.
+    QScreen *hiDpi = nullptr;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == 2)
+            hiDpi = screen;
+    }
+    QVERIFY(hiDpi);
+    // A one-pixel checker board, halved to 200 x 100 for the widget: on this screen every image
+    // pixel is one screen pixel, which a pixmap of widget size would blur to gray.
+    QImage checker(400, 200, QImage::Format_RGB32);
+    for (int y = 0; y < checker.height(); ++y) {
+        for (int x = 0; x < checker.width(); ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+    UxPixmapRegionSelectorWidget widget;
+    widget.setScreen(hiDpi);
+    widget.move(hiDpi->geometry().topLeft() + QPoint(20, 20));
+    widget.setPixmap(QPixmap::fromImage(checker));
+    widget.setMaximumWidgetSize(200, 200);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QCOMPARE(widget.devicePixelRatioF(), 2.0);
+    QCOMPARE(labelOf(&widget)->size(), QSize(200, 100));
+    QCOMPARE(widget.unzoomedSelectedRegion(), QRect(0, 0, 400, 200));
+    widget.setSelectedRegion(QRect(20, 10, 60, 40));
+    QCOMPARE(widget.unzoomedSelectedRegion(), QRect(40, 20, 120, 80));
+
+    const QImage shown = labelOf(&widget)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(400, 200));
+    // Screen pixels: (60, 40) lies inside the selection, (20, 100) in the dimmed rest.
+    for (const QPoint at : {QPoint(60, 40), QPoint(20, 100)}) {
+        const bool inside = at.x() >= 40 && at.x() < 160 && at.y() >= 20 && at.y() < 100;
+        const int white = inside ? 255 : 255 * 155 / 255;
+        for (int dx = 0; dx < 2; ++dx) {
+            const QPoint p = at + QPoint(dx, 0);
+            const int expected = (p.x() + p.y()) % 2 ? white : 0;
+            QVERIFY2(qAbs(qGray(shown.pixel(p)) - expected) <= 8,
+                     qPrintable(QStringLiteral("(%1, %2): %3").arg(p.x()).arg(p.y()).arg(qGray(shown.pixel(p)))));
+        }
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -249,6 +250,9 @@ QWidget *hintsAndLinks(QWidget *page)
     auto *help = new UxContextualHelpButton(QStringLiteral("Files in the trash older than this are <b>removed for good</b>. "
                                                            "See <a href=\"https://example.org/trash\">the trash settings</a>."),
                                             days, nullptr);
+    // Without an icon theme the button would be an empty square with only its menu arrow.
+    if (help->icon().isNull())
+        help->setIcon(help->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     auto *helpRow = new QHBoxLayout;
     helpRow->addWidget(days);
     helpRow->addWidget(help);

@@ -63,7 +63,11 @@ QWidget *createNewPassword(QWidget *parent)
     auto *layout = new QVBoxLayout(box);
     auto *widget = new UxNewPasswordWidget(box);
     widget->setPasswordStrengthWarningLevel(60);
-    widget->setBackgroundWarningColor(QColor(0xf4, 0xc7, 0xc3));
+    // A red tint mixed into the field colour, so that the text stays readable in light and dark palettes.
+    const QColor base = widget->palette().color(QPalette::Base);
+    const QColor red(218, 68, 83);
+    widget->setBackgroundWarningColor(QColor((base.red() * 3 + red.red()) / 4, (base.green() * 3 + red.green()) / 4,
+                                             (base.blue() * 3 + red.blue()) / 4));
     auto *password = widget->findChild<UxPasswordLineEdit *>(QStringLiteral("linePassword"));
     auto *verify = widget->findChild<QLineEdit *>(QStringLiteral("lineVerifyPassword"));
     if (password && verify) {
