@@ -133,6 +133,14 @@ void UxDateTablePrivate::storeDate(const QDate &newDate)
     dayColumns = 7;
 }
 
+// Dark red marks days off; on a dark background the same red, lightened, so that it stays
+// readable in a dark palette.
+static QColor restDayColor(const QColor &background)
+{
+    const QColor red(Qt::darkRed);
+    return background.lightness() < 128 ? red.lighter(250) : red;
+}
+
 int UxDateTablePrivate::weekdayOfColumn(int column) const
 {
     const int weekday = column + firstDayOfWeek();
@@ -173,8 +181,8 @@ void UxDateTablePrivate::paintCell(QPainter *painter, int row, int column)
     if (row == 0) {
         text = locale.dayName(weekday, QLocale::ShortFormat);
         font.setWeight(QFont::Bold);
-        textColor = isWorkingDay(weekday) ? q->palette().color(QPalette::WindowText) : QColor(Qt::darkRed);
         const QColor window = q->palette().color(QPalette::Window);
+        textColor = isWorkingDay(weekday) ? q->palette().color(QPalette::WindowText) : restDayColor(window);
         painter->setPen(window);
         painter->setBrush(window);
         painter->drawRect(cell);
@@ -195,7 +203,7 @@ void UxDateTablePrivate::paintCell(QPainter *painter, int row, int column)
                 textColor = q->palette().color(QPalette::HighlightedText);
             }
             if (cellDate.dayOfWeek() == 7)
-                textColor = Qt::darkRed;
+                textColor = restDayColor(baseColor);
         } else {
             background = baseColor;
             textColor = q->palette().color(QPalette::Disabled, QPalette::Text);

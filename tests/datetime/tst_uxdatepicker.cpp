@@ -144,6 +144,7 @@ private Q_SLOTS:
     void firstOfMonthPosition();
     void headerAndSundayColours_data();
     void headerAndSundayColours();
+    void restDaysStayReadableInADarkPalette();
     void keysMoveTheDate_data();
     void keysMoveTheDate();
     void shortcutActions_data();
@@ -253,6 +254,33 @@ void tst_UxDatePicker::headerAndSundayColours()
     QVERIFY(f.cellHasDarkRed(image, selectedPos / 7 + 1, sundayColumn));
     // A weekday of the month is not red.
     QVERIFY(!f.cellHasDarkRed(image, selectedPos / 7 + 1, (sundayColumn + 2) % 7));
+}
+
+// Days off are marked red; on a dark palette that red is lightened, so that the header and the
+// Sundays can still be read.
+void tst_UxDatePicker::restDaysStayReadableInADarkPalette()
+{
+    TableFixture f(QDate(2024, 5, 15), QLocale(u"en_US"_s));
+    QPalette dark = f.table.palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        dark.setColor(role, QColor(0x23, 0x26, 0x29));
+    dark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+    dark.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
+    f.table.setPalette(dark);
+    const QImage image = f.table.grab().toImage();
+    // The brightest red of the Sunday header (column 0) and of Sunday 19 May (row 3, column 0).
+    for (const QPoint &cell : {QPoint(0, 0), QPoint(0, 3)}) {
+        int brightestRed = 0;
+        const QPoint centre = f.cellCentre(cell.y(), cell.x());
+        for (int y = centre.y() - 12; y < centre.y() + 12; ++y) {
+            for (int x = centre.x() - 18; x < centre.x() + 18; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() - c.green() > 50 && c.red() - c.blue() > 50)
+                    brightestRed = qMax(brightestRed, c.lightness());
+            }
+        }
+        QVERIFY2(brightestRed > 110, qPrintable(u"row %1: lightness %2"_s.arg(cell.y()).arg(brightestRed)));
+    }
 }
 
 void tst_UxDatePicker::keysMoveTheDate_data()
