@@ -136,7 +136,7 @@ int main(int argc, char **argv)
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
                                          QStringLiteral("Render every page to a PNG file in <dir> and exit: light and "
                                                         "left-to-right, plus the variants that --dark, -reverse and "
-                                                        "--accessibility ask for (or all with --all-variants)."),
+                                                        "--accessibility ask for (--all-variants: every palette and direction)."),
                                          QStringLiteral("dir"));
     const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette."));
     const QCommandLineOption accessibility(QStringLiteral("accessibility"),
