@@ -238,6 +238,11 @@ QString UxCharSelectData::defaultFilePath()
 
 bool UxCharSelectData::loadFromData(const QByteArray &bytes)
 {
+    return adopt(bytes);
+}
+
+bool UxCharSelectData::adopt(const QByteArray &bytes) const
+{
     if (!m_data.isEmpty())
         return true;
     if (!isAcceptedFile(bytes))
@@ -251,7 +256,7 @@ bool UxCharSelectData::loadFromData(const QByteArray &bytes)
     return true;
 }
 
-bool UxCharSelectData::ensureLoaded()
+bool UxCharSelectData::ensureLoaded() const
 {
     if (!m_data.isEmpty())
         return true;
@@ -266,7 +271,7 @@ bool UxCharSelectData::ensureLoaded()
             return false;
         bytes = file.readAll();
     }
-    return loadFromData(bytes);
+    return adopt(bytes);
 }
 
 bool UxCharSelectData::isLoaded() const
@@ -311,7 +316,7 @@ QString UxCharSelectData::formatCodePoint(uint code, int width, const QString &p
     return prefix + QString::number(code, base).toUpper().rightJustified(width, u'0');
 }
 
-QStringList UxCharSelectData::sectionNames()
+QStringList UxCharSelectData::sectionNames() const
 {
     QStringList names;
     if (!ensureLoaded())
@@ -327,7 +332,7 @@ QStringList UxCharSelectData::sectionNames()
     return names;
 }
 
-QString UxCharSelectData::sectionName(int section)
+QString UxCharSelectData::sectionName(int section) const
 {
     if (section == 0)
         return tr("All", "UxCharselect unicode section name");
@@ -344,7 +349,7 @@ QString UxCharSelectData::sectionName(int section)
     return {};
 }
 
-QList<int> UxCharSelectData::sectionBlocks(int section)
+QList<int> UxCharSelectData::sectionBlocks(int section) const
 {
     QList<int> blocks;
     if (!ensureLoaded())
@@ -358,7 +363,7 @@ QList<int> UxCharSelectData::sectionBlocks(int section)
     return blocks;
 }
 
-QString UxCharSelectData::blockName(int block)
+QString UxCharSelectData::blockName(int block) const
 {
     if (block < 0 || !ensureLoaded())
         return {};
@@ -378,7 +383,7 @@ QString UxCharSelectData::blockName(int block)
     return {};
 }
 
-QList<uint> UxCharSelectData::blockCodePoints(int block)
+QList<uint> UxCharSelectData::blockCodePoints(int block) const
 {
     QList<uint> codePoints;
     if (block < 0 || !ensureLoaded())
@@ -396,7 +401,7 @@ QList<uint> UxCharSelectData::blockCodePoints(int block)
     return codePoints;
 }
 
-int UxCharSelectData::blockOf(uint c)
+int UxCharSelectData::blockOf(uint c) const
 {
     if (!ensureLoaded())
         return 0;
@@ -420,7 +425,7 @@ int UxCharSelectData::blockOf(uint c)
     return std::min(lo, count - 1);
 }
 
-int UxCharSelectData::sectionOf(int block)
+int UxCharSelectData::sectionOf(int block) const
 {
     if (!ensureLoaded())
         return 0;
@@ -433,12 +438,12 @@ int UxCharSelectData::sectionOf(int block)
     return 0;
 }
 
-QString UxCharSelectData::blockNameOf(uint c)
+QString UxCharSelectData::blockNameOf(uint c) const
 {
     return blockName(blockOf(c));
 }
 
-QString UxCharSelectData::sectionNameOf(uint c)
+QString UxCharSelectData::sectionNameOf(uint c) const
 {
     // An unloadable file answers empty rather than with the name "All" of section 0.
     if (!ensureLoaded())
@@ -446,7 +451,7 @@ QString UxCharSelectData::sectionNameOf(uint c)
     return sectionName(sectionOf(blockOf(c)));
 }
 
-QString UxCharSelectData::codePointName(uint c)
+QString UxCharSelectData::codePointName(uint c) const
 {
     if (!ensureLoaded())
         return {};
@@ -482,7 +487,7 @@ QString UxCharSelectData::codePointName(uint c)
     return QString::fromUtf8(stringAt(m_data, readUInt32(m_data, record + 2) + 1));
 }
 
-QChar::Category UxCharSelectData::generalCategory(uint c)
+QChar::Category UxCharSelectData::generalCategory(uint c) const
 {
     const quint16 stored = ensureLoaded() ? storedCode(c) : NoStoredCode;
     if (stored != NoStoredCode) {
@@ -507,7 +512,7 @@ QString UxCharSelectData::categoryName(int category)
     return tr(CategoryNames[category]);
 }
 
-bool UxCharSelectData::isPrintable(uint c)
+bool UxCharSelectData::isPrintable(uint c) const
 {
     const QChar::Category category = generalCategory(c);
     return category != QChar::Other_Control && category != QChar::Other_NotAssigned;
@@ -521,18 +526,18 @@ bool UxCharSelectData::isDefaultIgnorable(uint c)
         || (c >= 0xFFF0 && c <= 0xFFF8);
 }
 
-bool UxCharSelectData::canDisplay(uint c)
+bool UxCharSelectData::canDisplay(uint c) const
 {
     return c != 0xFDD0 && c != 0xFDD1 && !isDefaultIgnorable(c) && isPrintable(c);
 }
 
-bool UxCharSelectData::isCombiningMark(uint c)
+bool UxCharSelectData::isCombiningMark(uint c) const
 {
     return sectionNameOf(c)
         == QCoreApplication::translate("UxCharSelectData", "Combining Diacritics", "UxCharSelect section name");
 }
 
-QString UxCharSelectData::displayHtml(uint c, const QFont &font)
+QString UxCharSelectData::displayHtml(uint c, const QFont &font) const
 {
     if (!canDisplay(c))
         return "<b>"_L1 + tr("Non-printable") + "</b>"_L1;
@@ -546,7 +551,7 @@ QString UxCharSelectData::combiningDisplayHtml(uint c)
     return "&nbsp;&#"_L1 + decimal + ";&nbsp; (ab&#"_L1 + decimal + ";c)"_L1;
 }
 
-quint32 UxCharSelectData::detailRecordOffset(uint c)
+quint32 UxCharSelectData::detailRecordOffset(uint c) const
 {
     if (!ensureLoaded())
         return 0;
@@ -562,7 +567,7 @@ quint32 UxCharSelectData::detailRecordOffset(uint c)
     return m_cachedDetailOffset;
 }
 
-QStringList UxCharSelectData::detailStrings(uint c, int list)
+QStringList UxCharSelectData::detailStrings(uint c, int list) const
 {
     const quint32 record = detailRecordOffset(c);
     if (record == 0)
@@ -571,27 +576,27 @@ QStringList UxCharSelectData::detailStrings(uint c, int list)
     return readStrings(m_data, readUInt32(m_data, field), readUInt8(m_data, field + 4));
 }
 
-QStringList UxCharSelectData::aliasNames(uint c)
+QStringList UxCharSelectData::aliasNames(uint c) const
 {
     return detailStrings(c, 0);
 }
 
-QStringList UxCharSelectData::noteTexts(uint c)
+QStringList UxCharSelectData::noteTexts(uint c) const
 {
     return detailStrings(c, 1);
 }
 
-QStringList UxCharSelectData::approximateEquivalentTexts(uint c)
+QStringList UxCharSelectData::approximateEquivalentTexts(uint c) const
 {
     return detailStrings(c, 2);
 }
 
-QStringList UxCharSelectData::equivalentTexts(uint c)
+QStringList UxCharSelectData::equivalentTexts(uint c) const
 {
     return detailStrings(c, 3);
 }
 
-QList<uint> UxCharSelectData::crossReferences(uint c)
+QList<uint> UxCharSelectData::crossReferences(uint c) const
 {
     QList<uint> references;
     const quint32 record = detailRecordOffset(c);
@@ -619,7 +624,7 @@ QList<uint> UxCharSelectData::hangulDecomposition(uint c)
     return jamo;
 }
 
-QStringList UxCharSelectData::ideographInfo(uint c)
+QStringList UxCharSelectData::ideographInfo(uint c) const
 {
     if (!ensureLoaded())
         return {};
@@ -892,7 +897,7 @@ QSet<uint> UxCharSelectData::scanPrefixMatches(const QStringList &words) const
     return matches;
 }
 
-const UxCharSelectData::SearchIndex &UxCharSelectData::searchIndex()
+const UxCharSelectData::SearchIndex &UxCharSelectData::searchIndex() const
 {
     if (!m_searchIndexTaken) {
         m_index.waitForFinished();
@@ -903,7 +908,7 @@ const UxCharSelectData::SearchIndex &UxCharSelectData::searchIndex()
     return m_searchIndex;
 }
 
-QSet<uint> UxCharSelectData::prefixMatches(const QString &word)
+QSet<uint> UxCharSelectData::prefixMatches(const QString &word) const
 {
     QSet<uint> matches;
     if (m_data.isEmpty())
@@ -916,7 +921,7 @@ QSet<uint> UxCharSelectData::prefixMatches(const QString &word)
     return matches;
 }
 
-QList<uint> UxCharSelectData::search(const QString &text)
+QList<uint> UxCharSelectData::search(const QString &text) const
 {
     QString s = text.simplified();
 

@@ -49,42 +49,42 @@ public:
 
     static QString formatCodePoint(uint code, int width, const QString &prefix, int base);
 
-    QStringList sectionNames();
-    QString sectionName(int section);
-    QList<int> sectionBlocks(int section);
-    QString blockName(int block);
-    QList<uint> blockCodePoints(int block);
-    int blockOf(uint c);
-    int sectionOf(int block);
-    QString blockNameOf(uint c);
-    QString sectionNameOf(uint c);
+    QStringList sectionNames() const;
+    QString sectionName(int section) const;
+    QList<int> sectionBlocks(int section) const;
+    QString blockName(int block) const;
+    QList<uint> blockCodePoints(int block) const;
+    int blockOf(uint c) const;
+    int sectionOf(int block) const;
+    QString blockNameOf(uint c) const;
+    QString sectionNameOf(uint c) const;
 
-    QString codePointName(uint c);
-    QChar::Category generalCategory(uint c);
+    QString codePointName(uint c) const;
+    QChar::Category generalCategory(uint c) const;
     static QString categoryName(int category);
-    bool isPrintable(uint c);
+    bool isPrintable(uint c) const;
     static bool isDefaultIgnorable(uint c);
-    bool canDisplay(uint c);
-    bool isCombiningMark(uint c);
-    QString displayHtml(uint c, const QFont &font);
+    bool canDisplay(uint c) const;
+    bool isCombiningMark(uint c) const;
+    QString displayHtml(uint c, const QFont &font) const;
     static QString combiningDisplayHtml(uint c);
 
-    QStringList aliasNames(uint c);
-    QStringList noteTexts(uint c);
-    QStringList approximateEquivalentTexts(uint c);
-    QStringList equivalentTexts(uint c);
-    QList<uint> crossReferences(uint c);
+    QStringList aliasNames(uint c) const;
+    QStringList noteTexts(uint c) const;
+    QStringList approximateEquivalentTexts(uint c) const;
+    QStringList equivalentTexts(uint c) const;
+    QList<uint> crossReferences(uint c) const;
     static QList<uint> hangulDecomposition(uint c);
     // Definition, Cantonese, Mandarin, Tang, Korean, Japanese Kun, Japanese On; empty list when
     // the character has no Unihan record.
-    QStringList ideographInfo(uint c);
+    QStringList ideographInfo(uint c) const;
 
     // Exact code-point interpretations of text first, then name and annotation matches in
     // ascending order. Does not load the file.
-    QList<uint> search(const QString &text);
+    QList<uint> search(const QString &text) const;
 
     // Lower-level operations, public for the tests and benchmarks.
-    bool ensureLoaded();
+    bool ensureLoaded() const;
     bool isLoaded() const;
     bool isBmpOnly() const;
     // Whether the index job has delivered its result (false before loading).
@@ -93,10 +93,10 @@ public:
     quint16 storedCode(uint c) const;
     uint codePointOf(quint16 stored) const;
     // Byte position of c's detail record, 0 when it has none.
-    quint32 detailRecordOffset(uint c);
+    quint32 detailRecordOffset(uint c) const;
     static QStringList splitWords(const QString &text);
     // Code points of every index word that starts with word; waits for the index job.
-    QSet<uint> prefixMatches(const QString &word);
+    QSet<uint> prefixMatches(const QString &word) const;
     // Code points that have, for each of the lower-case words, an index word starting with it:
     // the intersection of their prefixMatches(), found by scanning the file instead of the
     // index (a search issued before the index job has finished). At most 32 words.
@@ -105,18 +105,23 @@ public:
     static void addToIndex(SearchIndex &index, quint16 storedCode, const QString &text);
 
 private:
-    QStringList detailStrings(uint c, int list);
+    QStringList detailStrings(uint c, int list) const;
     // The finished index job's result; waits for the job on first use.
-    const SearchIndex &searchIndex();
+    const SearchIndex &searchIndex() const;
+
+    // Takes accepted bytes as the file; the queries call it through ensureLoaded().
+    bool adopt(const QByteArray &bytes) const;
 
     QString m_filePath;
-    QByteArray m_data;
-    QFuture<SearchIndex> m_index;
-    SearchIndex m_searchIndex;
-    bool m_searchIndexTaken = false;
-    bool m_bmpOnly = false;
+    // The file and what is derived from it are read on first use, also by const queries: the
+    // database they describe never changes.
+    mutable QByteArray m_data;
+    mutable QFuture<SearchIndex> m_index;
+    mutable SearchIndex m_searchIndex;
+    mutable bool m_searchIndexTaken = false;
+    mutable bool m_bmpOnly = false;
     // The selector asks for all detail lists of one character in a row.
-    quint16 m_cachedDetailCode = NoStoredCode;
-    quint32 m_cachedDetailOffset = 0;
-    bool m_detailCacheValid = false;
+    mutable quint16 m_cachedDetailCode = NoStoredCode;
+    mutable quint32 m_cachedDetailOffset = 0;
+    mutable bool m_detailCacheValid = false;
 };

@@ -7,8 +7,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 UxCharSelectTable::UxCharSelectTable(QWidget *parent, const QFont &font)
     : QTableView(parent)
@@ -95,11 +97,19 @@ void UxCharSelectTable::resizeEvent(QResizeEvent *event)
     QTableView::resizeEvent(event);
     if (event->size().width() == event->oldSize().width())
         return;
-    // Before the first show the cells are laid out at once, so that the first paint is the
-    // only one; later, many resizes in one event-loop pass cost one layout.
-    if (!isVisible())
-        resizeCells();
-    else if (!m_resizeTimer->isActive())
+    // Until the window is on screen (the last resizes of a show come before it is), the cells
+    // are laid out at once, so that the first paint is the only one; later, many resizes in
+    // one event-loop pass cost one layout.
+    const QWindow *handle = window()->windowHandle();
+    if (!isVisible() || !handle || !handle->isExposed()) {
+        // Once more when a scroll bar came or went, so that no timer is left for after the show.
+        for (int pass = 0; pass < 2; ++pass) {
+            const int width = viewport()->width();
+            resizeCells();
+            if (viewport()->width() == width)
+                break;
+        }
+    } else if (!m_resizeTimer->isActive())
         m_resizeTimer->start();
 }
 
@@ -183,6 +193,10 @@ void UxCharSelectTable::resizeCells()
 
     const uint remembered = m_currentCodePoint;
     setUpdatesEnabled(false);
+    // Each resized section would start a timer of the view that repaints its column or row
+    // once more after the first paint; the whole grid is repainted below anyway, once.
+    const QSignalBlocker columnSignals(horizontalHeader());
+    const QSignalBlocker rowSignals(verticalHeader());
 
     const int colW = w / columns;
     const int remainder = w - columns * colW;
@@ -201,4 +215,7 @@ void UxCharSelectTable::resizeCells()
     // brought up to date with the viewport here.
     updateGeometries();
     setChar(remembered);
+    // A scroll bar that came or went changed the width the cells were made for.
+    if (viewport()->width() != w)
+        m_resizeTimer->start();
 }

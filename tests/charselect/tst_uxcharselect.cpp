@@ -156,6 +156,21 @@ struct Parts
     QToolButton *forward;
 };
 
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QList<uint> range(uint first, uint last)
 {
     QList<uint> list;
@@ -214,6 +229,8 @@ private Q_SLOTS:
     void noColumnIsCutBesideTheDetails_data();
     void noColumnIsCutBesideTheDetails();
     void manyWidthChangesInOnePassRelayOutOnce();
+    void firstShowPaintsTheGridOnce_data();
+    void firstShowPaintsTheGridOnce();
     void fontChangesReachTheGrid();
 
     void spaceReturnAndDoubleClickChoose();
@@ -1100,6 +1117,52 @@ void TestUxCharSelect::manyWidthChangesInOnePassRelayOutOnce()
     QTRY_VERIFY(model->columnCount() > before);
     QCoreApplication::processEvents();
     QCOMPARE(relayouts.count(), 1);
+}
+
+void TestUxCharSelect::firstShowPaintsTheGridOnce_data()
+{
+    QTest::addColumn<int>("controls");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    const int all = int(UxCharSelect::AllControls);
+    const int tableOnly = int(UxCharSelect::ShowCharacterTable);
+    QTest::newRow("every control, left to right") << all << Qt::LeftToRight;
+    QTest::newRow("every control, right to left") << all << Qt::RightToLeft;
+    QTest::newRow("grid only, left to right") << tableOnly << Qt::LeftToRight;
+}
+
+// The cells are laid out for the final width before the window appears: the grid is painted
+// once, in its final columns.
+void TestUxCharSelect::firstShowPaintsTheGridOnce()
+{
+    QFETCH(int, controls);
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    const std::unique_ptr<void, void (*)(void *)> restore(
+        this, [](void *) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    UxCharSelect selector(nullptr, UxCharSelect::Controls(controls));
+    Parts p(selector);
+    QAbstractItemModel *model = p.table->model();
+    QVERIFY(model);
+    PaintCounter paints;
+    p.table->viewport()->installEventFilter(&paints);
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy relayouts(model, &QAbstractItemModel::layoutChanged);
+
+    selector.resize(700, 600);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    QTRY_VERIFY(paints.count > 0);
+    // Whatever the show posted (deferred layouts, updates) has run after a few event passes.
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 1);
+    // Filled for the construction-time width, then laid out again for the final one (a second
+    // time when a scroll bar came or went), all before the paint.
+    QCOMPARE(p.table->model(), model);
+    QCOMPARE(resets.count(), 0);
+    QVERIFY2(relayouts.count() >= 1 && relayouts.count() <= 2, qPrintable(QString::number(relayouts.count())));
+    QCOMPARE(p.table->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(model->columnCount() > 1);
 }
 
 void TestUxCharSelect::fontChangesReachTheGrid()
