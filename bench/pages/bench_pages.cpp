@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractItemView>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -115,8 +116,22 @@ void pageDialogs(BenchHarness &bench)
         stack->addWidget(settingsPage(i));
     }
     QObject::connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
+    // Our dialog shows the page's name as a selectable header above the page: so does this one,
+    // and its list is as wide as our navigation.
+    auto *header = new QLabel;
+    header->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+    QFont headerFont = header->font();
+    headerFont.setBold(true);
+    header->setFont(headerFont);
+    QObject::connect(list, &QListWidget::currentRowChanged, header,
+                     [header, list](int row) { header->setText(list->item(row)->text()); });
+    auto *pageColumn = new QVBoxLayout;
+    pageColumn->addWidget(header);
+    pageColumn->addWidget(stack, 1);
     row->addWidget(list);
-    row->addWidget(stack, 1);
+    row->addLayout(pageColumn, 1);
+    if (const auto *navigation = ours.findChild<QAbstractItemView *>())
+        list->setFixedWidth(navigation->width());
     theirs.resize(800, 600);
     showAndSettle(&theirs);
     bench.require(ours.isVisible() && theirs.isVisible() && list->isVisible(), QStringLiteral("page dialogs shown"));
