@@ -42,5 +42,6 @@ public:
     static int hideCursorDelay();
 
 private:
+    /// Only static members: never constructed.
     UxCursor() = delete;
 };

@@ -61,6 +61,7 @@ public:
         CustomEditor(QWidget *repWidget, QLineEdit *edit);
         /// An editable combo box; its line edit is the editor's line edit.
         explicit CustomEditor(QComboBox *combo);
+        /// Destroys the description; the widgets it names are left alone.
         virtual ~CustomEditor();
 
         /// Sets the widget that is shown.
@@ -86,6 +87,7 @@ public:
      */
     UxEditListWidget(const CustomEditor &editor, QWidget *parent = nullptr, bool checkAtEntering = false,
                      Buttons buttons = All);
+    /// Destroys the widget with its list and buttons.
     ~UxEditListWidget() override;
 
     /**
@@ -148,12 +150,19 @@ Q_SIGNALS:
     void removed(const QString &text);
 
 private Q_SLOTS:
+    /// Moves the selected entry one row up (the Up button).
     void moveItemUp();
+    /// Moves the selected entry one row down (the Down button).
     void moveItemDown();
+    /// Adds the editor's text (the Add button, Return in the editor).
     void addItem();
+    /// Removes the selected entry (the Remove button).
     void removeItem();
+    /// Enables Up and Down for the new current row.
     void enableMoveButtons(const QModelIndex &newIndex, const QModelIndex &previous);
+    /// Follows the editor's text: the Add button and the edited entry.
     void typedSomething(const QString &text);
+    /// Follows the selection: the editor's text and the buttons.
     void slotSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
 
 private:
