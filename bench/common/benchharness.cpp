@@ -40,16 +40,17 @@ int BenchHarness::iterationsFor(int requested) const
     return m_quick ? std::min(requested, 2) : requested;
 }
 
-double BenchHarness::medianMs(const std::function<void()> &work, int iterations) const
+double BenchHarness::timeMs(const std::function<void()> &work, int iterations)
 {
-    std::vector<double> samples;
-    for (int round = 0; round < m_rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < iterations; ++i)
-            work();
-        samples.push_back(timer.nsecsElapsed() / 1e6 / iterations);
-    }
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < iterations; ++i)
+        work();
+    return timer.nsecsElapsed() / 1e6 / iterations;
+}
+
+double BenchHarness::median(std::vector<double> samples)
+{
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
 }
@@ -59,8 +60,22 @@ void BenchHarness::compare(const QString &name, const std::function<void()> &our
 {
     ours(); // warm-up: first-use costs (fonts, styles, caches) are not the case being measured
     qt();
-    const double o = medianMs(ours, iterationsFor(iterations));
-    const double q = medianMs(qt, iterationsFor(iterations));
+    // The two sides take turns, each going first in every other round, so that a change in the
+    // machine's load during the case weighs on both alike.
+    const int perRound = iterationsFor(iterations);
+    std::vector<double> oursSamples;
+    std::vector<double> qtSamples;
+    for (int round = 0; round < m_rounds; ++round) {
+        if (round % 2 == 0) {
+            oursSamples.push_back(timeMs(ours, perRound));
+            qtSamples.push_back(timeMs(qt, perRound));
+        } else {
+            qtSamples.push_back(timeMs(qt, perRound));
+            oursSamples.push_back(timeMs(ours, perRound));
+        }
+    }
+    const double o = median(oursSamples);
+    const double q = median(qtSamples);
     std::printf("%-58s %12.4f %12.4f %8.2f\n", qPrintable(name), o, q, q > 0 ? o / q : 0.0);
     std::fflush(stdout);
 }
@@ -68,7 +83,10 @@ void BenchHarness::compare(const QString &name, const std::function<void()> &our
 void BenchHarness::measure(const QString &name, const std::function<void()> &ours, int iterations)
 {
     ours();
-    const double o = medianMs(ours, iterationsFor(iterations));
+    std::vector<double> samples;
+    for (int round = 0; round < m_rounds; ++round)
+        samples.push_back(timeMs(ours, iterationsFor(iterations)));
+    const double o = median(samples);
     std::printf("%-58s %12.4f %12s %8s\n", qPrintable(name), o, "-", "-");
     std::fflush(stdout);
 }

@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
-// Side-by-side timing: each case runs our code and the nearest Qt built-in alternately in the
-// same process, takes the median of several rounds, and prints both times and their ratio.
+// Side-by-side timing: each case runs our code and the nearest Qt built-in in turns in the same
+// process, takes the median of several rounds of each, and prints both times and their ratio.
 // TANDRIL_BENCH_QUICK=1 runs one round of at most two iterations: a smoke run that only shows
 // that every case still builds and runs.
 class BenchHarness
@@ -32,7 +33,8 @@ public:
     int finish();
 
 private:
-    double medianMs(const std::function<void()> &work, int iterations) const;
+    static double timeMs(const std::function<void()> &work, int iterations);
+    static double median(std::vector<double> samples);
     int iterationsFor(int requested) const;
     int m_rounds = 7;
     bool m_quick = false;

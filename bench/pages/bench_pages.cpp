@@ -116,8 +116,9 @@ void pageDialogs(BenchHarness &bench)
         stack->addWidget(settingsPage(i));
     }
     QObject::connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
-    // Our dialog shows the page's name as a selectable header above the page: so does this one,
-    // and its list is as wide as our navigation.
+    // Our dialog shows the page's name as a selectable header above the page: so does this one.
+    // Its list is as wide as our navigation and its entries as large as ours (room for an icon
+    // above the name), so that both lists scroll as often and repaint as much.
     auto *header = new QLabel;
     header->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     QFont headerFont = header->font();
@@ -130,8 +131,21 @@ void pageDialogs(BenchHarness &bench)
     pageColumn->addWidget(stack, 1);
     row->addWidget(list);
     row->addLayout(pageColumn, 1);
-    if (const auto *navigation = ours.findChild<QAbstractItemView *>())
-        list->setFixedWidth(navigation->width());
+    const QAbstractItemView *navigation = nullptr;
+    for (const QAbstractItemView *view : ours.findChildren<QAbstractItemView *>()) {
+        if (view->isVisible() && view->model() && view->model()->rowCount() == 50)
+            navigation = view;
+    }
+    bench.require(navigation, QStringLiteral("page navigation found"));
+    if (!navigation)
+        return;
+    const QSize entrySize = navigation->visualRect(navigation->model()->index(0, 0)).size();
+    bench.require(entrySize.height() > 0, QStringLiteral("page navigation laid out"));
+    list->setFixedWidth(navigation->width());
+    for (int i = 0; i < list->count(); ++i) {
+        list->item(i)->setSizeHint(entrySize);
+        list->item(i)->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    }
     theirs.resize(800, 600);
     showAndSettle(&theirs);
     bench.require(ours.isVisible() && theirs.isVisible() && list->isVisible(), QStringLiteral("page dialogs shown"));

@@ -63,6 +63,8 @@ void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 {
     if (!index.isValid())
         return;
+    if (index.model() != m_model)
+        watchModel(index.model());
 
     QStyleOptionViewItem opt(option);
     opt.showDecorationSelected = true;
@@ -81,9 +83,6 @@ void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     const int hp = int(pixmap.height() / pixmap.devicePixelRatio());
 
     const int lineWidth = qMax(3 * wp, 8 * QFontMetrics(opt.font).height());
-    QTextLayout layout;
-    prepareLayout(layout, text, opt.font, lineWidth);
-    wrapText(layout, lineWidth);
 
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
 
@@ -94,7 +93,8 @@ void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     const QRect &rect = option.rect;
     painter->drawPixmap(rect.x() + rect.width() / 2 - wp / 2, rect.y() + 5, pixmap);
     if (!text.isEmpty())
-        layout.draw(painter, QPointF(rect.x() + rect.width() / 2 - lineWidth / 2, rect.y() + hp + 7));
+        nameLayout(index, text, opt.font, lineWidth)
+            .draw(painter, QPointF(rect.x() + rect.width() / 2 - lineWidth / 2, rect.y() + hp + 7));
     painter->setPen(previousPen);
 
     if (option.state & QStyle::State_HasFocus) {
@@ -126,9 +126,25 @@ QSize UxPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, const
     return size;
 }
 
-void UxPageListViewDelegate::clearSizeCache() const
+void UxPageListViewDelegate::clearCaches() const
 {
     m_sizes.clear();
+    m_nameLayouts.clear();
+}
+
+const QTextLayout &UxPageListViewDelegate::nameLayout(const QModelIndex &index, const QString &text, const QFont &font,
+                                                      int lineWidth) const
+{
+    std::shared_ptr<NameLayout> &cached = m_nameLayouts[QPersistentModelIndex(index)];
+    if (!cached || cached->lineWidth != lineWidth || cached->text != text || cached->font != font) {
+        cached = std::make_shared<NameLayout>();
+        cached->text = text;
+        cached->font = font;
+        cached->lineWidth = lineWidth;
+        prepareLayout(cached->layout, text, font, lineWidth);
+        wrapText(cached->layout, lineWidth);
+    }
+    return cached->layout;
 }
 
 void UxPageListViewDelegate::watchModel(const QAbstractItemModel *model) const
@@ -136,11 +152,11 @@ void UxPageListViewDelegate::watchModel(const QAbstractItemModel *model) const
     for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
         QObject::disconnect(connection);
     m_modelConnections.clear();
-    m_sizes.clear();
+    clearCaches();
     m_model = model;
     if (!model)
         return;
-    const auto forget = [this] { m_sizes.clear(); };
+    const auto forget = [this] { clearCaches(); };
     m_modelConnections << connect(model, &QAbstractItemModel::dataChanged, this, forget)
                        << connect(model, &QAbstractItemModel::layoutChanged, this, forget)
                        << connect(model, &QAbstractItemModel::modelReset, this, forget)

@@ -207,7 +207,7 @@ void UxPageListView::changeEvent(QEvent *event)
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
         if (auto *delegate = qobject_cast<UxPageListViewDelegate *>(itemDelegate()))
-            delegate->clearSizeCache();
+            delegate->clearCaches();
         break;
     default:
         break;

@@ -148,6 +148,7 @@ private Q_SLOTS:
     void bordersHintFacesThePages();
     void listDelegateDrawsIconAboveName();
     void listEntrySizeFollowsNameFontAndStyle();
+    void listEntryPaintingFollowsNameAndFont();
 };
 
 void TestUxPageView::navigationForFaceAndShape_data()
@@ -923,6 +924,42 @@ void TestUxPageView::listEntrySizeFollowsNameFontAndStyle()
     list->setStyle(&style);
     QVERIFY(entrySize().height() > bigger.height() + 64);
     list->setStyle(nullptr);
+}
+
+// The names' line breaks are kept between repaints: a renamed page or a new font must still paint
+// what a fresh list paints.
+void TestUxPageView::listEntryPaintingFollowsNameAndFont()
+{
+    PageFixture fixture(u"A,B"_s);
+    QFont larger = QApplication::font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    UxPageView view;
+    view.setModel(&fixture.model);
+    view.setFaceType(UxPageView::List);
+    showView(view);
+    UxPageView reference;
+    reference.setModel(&fixture.model);
+    reference.setFaceType(UxPageView::List);
+    showView(reference);
+    auto *list = qobject_cast<QListView *>(shownNavigation(view));
+    auto *referenceList = qobject_cast<QListView *>(shownNavigation(reference));
+    QVERIFY(list && referenceList);
+    referenceList->setFont(larger);
+    const QModelIndex b = fixture.model.index(fixture.page(u"B"_s));
+    const auto entry = [b](QListView *on) {
+        QCoreApplication::processEvents();
+        return on->viewport()->grab(on->visualRect(b)).toImage();
+    };
+
+    const QImage named = entry(list);
+    fixture.page(u"B"_s)->setName(u"Other"_s);
+    QVERIFY(entry(list) != named);
+    fixture.page(u"B"_s)->setName(u"B"_s);
+    QCOMPARE(entry(list), named);
+
+    list->setFont(larger);
+    QTRY_COMPARE(list->visualRect(b).size(), referenceList->visualRect(b).size());
+    QCOMPARE(entry(list), entry(referenceList));
 }
 
 QTEST_MAIN(TestUxPageView)
