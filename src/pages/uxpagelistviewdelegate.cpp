@@ -63,8 +63,6 @@ void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 {
     if (!index.isValid())
         return;
-    if (index.model() != m_model)
-        watchModel(index.model());
 
     QStyleOptionViewItem opt(option);
     opt.showDecorationSelected = true;
@@ -93,7 +91,7 @@ void UxPageListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     const QRect &rect = option.rect;
     painter->drawPixmap(rect.x() + rect.width() / 2 - wp / 2, rect.y() + 5, pixmap);
     if (!text.isEmpty())
-        nameLayout(index, text, opt.font, lineWidth)
+        nameLayout(text, opt.font, lineWidth)
             .draw(painter, QPointF(rect.x() + rect.width() / 2 - lineWidth / 2, rect.y() + hp + 7));
     painter->setPen(previousPen);
 
@@ -112,17 +110,20 @@ QSize UxPageListViewDelegate::sizeHint(const QStyleOptionViewItem &option, const
 {
     if (!index.isValid())
         return QSize(0, 0);
-    if (index.model() != m_model)
-        watchModel(index.model());
-    if (option.font != m_sizesFont) {
-        m_sizes.clear();
-        m_sizesFont = option.font;
+    if (option.font != m_cacheFont) {
+        clearCaches();
+        m_cacheFont = option.font;
     }
-    const auto cached = m_sizes.constFind(index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    const EntryKey key{text, icon.cacheKey()};
+    const auto cached = m_sizes.constFind(key);
     if (cached != m_sizes.constEnd())
         return cached.value();
-    const QSize size = computeSizeHint(option, index);
-    m_sizes.insert(index, size);
+    if (m_sizes.size() >= maximumCachedEntries)
+        m_sizes.clear();
+    const QSize size = computeSizeHint(option, text, icon);
+    m_sizes.insert(key, size);
     return size;
 }
 
@@ -132,43 +133,29 @@ void UxPageListViewDelegate::clearCaches() const
     m_nameLayouts.clear();
 }
 
-const QTextLayout &UxPageListViewDelegate::nameLayout(const QModelIndex &index, const QString &text, const QFont &font,
-                                                      int lineWidth) const
+const QTextLayout &UxPageListViewDelegate::nameLayout(const QString &text, const QFont &font, int lineWidth) const
 {
-    std::shared_ptr<NameLayout> &cached = m_nameLayouts[QPersistentModelIndex(index)];
-    if (!cached || cached->lineWidth != lineWidth || cached->text != text || cached->font != font) {
-        cached = std::make_shared<NameLayout>();
-        cached->text = text;
-        cached->font = font;
-        cached->lineWidth = lineWidth;
-        prepareLayout(cached->layout, text, font, lineWidth);
-        wrapText(cached->layout, lineWidth);
+    if (font != m_cacheFont) {
+        clearCaches();
+        m_cacheFont = font;
     }
-    return cached->layout;
+    const NameKey key{text, lineWidth};
+    auto cached = m_nameLayouts.constFind(key);
+    if (cached == m_nameLayouts.constEnd()) {
+        if (m_nameLayouts.size() >= maximumCachedEntries)
+            m_nameLayouts.clear();
+        auto layout = std::make_shared<QTextLayout>();
+        prepareLayout(*layout, text, font, lineWidth);
+        wrapText(*layout, lineWidth);
+        cached = m_nameLayouts.insert(key, std::move(layout));
+    }
+    return **cached;
 }
 
-void UxPageListViewDelegate::watchModel(const QAbstractItemModel *model) const
-{
-    for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
-        QObject::disconnect(connection);
-    m_modelConnections.clear();
-    clearCaches();
-    m_model = model;
-    if (!model)
-        return;
-    const auto forget = [this] { clearCaches(); };
-    m_modelConnections << connect(model, &QAbstractItemModel::dataChanged, this, forget)
-                       << connect(model, &QAbstractItemModel::layoutChanged, this, forget)
-                       << connect(model, &QAbstractItemModel::modelReset, this, forget)
-                       << connect(model, &QAbstractItemModel::rowsRemoved, this, forget)
-                       << connect(model, &QAbstractItemModel::rowsInserted, this, forget);
-}
-
-QSize UxPageListViewDelegate::computeSizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize UxPageListViewDelegate::computeSizeHint(const QStyleOptionViewItem &option, const QString &text,
+                                              const QIcon &icon) const
 {
     const int iconSize = iconSizeOf(option);
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     const QPixmap pixmap = icon.pixmap(QSize(iconSize, iconSize), QIcon::Normal, QIcon::Off);
     int wp = int(pixmap.width() / pixmap.devicePixelRatio());
     int hp = int(pixmap.height() / pixmap.devicePixelRatio());

@@ -3,10 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QFont>
 #include <QHash>
-#include <QList>
-#include <QMetaObject>
-#include <QPersistentModelIndex>
-#include <QPointer>
+#include <QHashFunctions>
 #include <QSize>
 #include <QTextLayout>
 
@@ -30,27 +27,30 @@ public:
     void clearCaches() const;
 
 private:
-    // A page name broken into lines for painting, with what it was laid out for.
-    struct NameLayout
+    // Sizes and line breaks depend on the name, the icon, the font and the style only, so they are
+    // kept by those and not by row: adding, moving or removing pages reshapes nothing.
+    struct EntryKey
     {
         QString text;
-        QFont font;
-        int lineWidth = 0;
-        QTextLayout layout;
+        qint64 iconKey = 0;
+        bool operator==(const EntryKey &other) const { return iconKey == other.iconKey && text == other.text; }
+        friend size_t qHash(const EntryKey &key, size_t seed = 0) { return qHashMulti(seed, key.text, key.iconKey); }
     };
+    struct NameKey
+    {
+        QString text;
+        int lineWidth = 0;
+        bool operator==(const NameKey &other) const { return lineWidth == other.lineWidth && text == other.text; }
+        friend size_t qHash(const NameKey &key, size_t seed = 0) { return qHashMulti(seed, key.text, key.lineWidth); }
+    };
+    // Names no longer shown are not tracked; the caches start again when they grow this large.
+    static constexpr qsizetype maximumCachedEntries = 4096;
 
-    QSize computeSizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const;
-    const QTextLayout &nameLayout(const QModelIndex &index, const QString &text, const QFont &font,
-                                  int lineWidth) const;
-    void watchModel(const QAbstractItemModel *model) const;
+    QSize computeSizeHint(const QStyleOptionViewItem &option, const QString &text, const QIcon &icon) const;
+    const QTextLayout &nameLayout(const QString &text, const QFont &font, int lineWidth) const;
 
-    // Shaping a name is the expensive part of a size hint, and views ask for the same one many
-    // times per page change: sizes are kept per page until its data or the model change.
-    mutable QHash<QPersistentModelIndex, QSize> m_sizes;
-    mutable QFont m_sizesFont;
-    // Every repaint of the list draws the visible names again; their line breaks are kept too.
-    mutable QHash<QPersistentModelIndex, std::shared_ptr<NameLayout>> m_nameLayouts;
-    mutable QPointer<const QAbstractItemModel> m_model;
-    mutable QList<QMetaObject::Connection> m_modelConnections;
+    mutable QHash<EntryKey, QSize> m_sizes;
+    mutable QHash<NameKey, std::shared_ptr<QTextLayout>> m_nameLayouts;
+    mutable QFont m_cacheFont;
 };
 }
