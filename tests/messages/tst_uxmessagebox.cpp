@@ -95,6 +95,31 @@ struct Box
         }
         return nullptr;
     }
+    // The dialog's direct child that holds the icon, the message and the list.
+    QWidget *mainWidget() const
+    {
+        QWidget *widget = messageLabel();
+        while (widget && widget->parentWidget() != dialog.get())
+            widget = widget->parentWidget();
+        return widget;
+    }
+    // Free space between the dialog's edges and what its layout holds (the main part on top, the
+    // buttons at the bottom, both as wide as the layout).
+    QMargins room() const
+    {
+        const QRect content = mainWidget()->geometry().united(buttons->geometry());
+        return QMargins(content.left(), content.top(), dialog->width() - 1 - content.right(),
+                        dialog->height() - 1 - content.bottom());
+    }
+    // What the style leaves around a dialog's layout, plus the given extra on every side.
+    QMargins styleRoomPlus(int extra) const
+    {
+        const QStyle *style = dialog->style();
+        return QMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, dialog.get()) + extra,
+                        style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, dialog.get()) + extra,
+                        style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, dialog.get()) + extra,
+                        style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, dialog.get()) + extra);
+    }
     bool show()
     {
         dialog->show();
@@ -168,6 +193,7 @@ private Q_SLOTS:
     void withoutPluginTheFallbacksServe();
     void plainMessageGetsFixedSizeTenPixelsOverItsHint();
     void wideMessageIsWrappedAndStillFits();
+    void wrappedMessageIsNeverCutShort();
     void unbreakableMessageIsSqueezedIntoTheScreen();
     void tallMessageScrollsInAFramelessArea();
     void widthRuleUsesTheScreenOfTheDialog_data();
@@ -245,12 +271,14 @@ void TestUxMessageBox::plainMessageGetsFixedSizeTenPixelsOverItsHint()
 {
     Box box(QStringLiteral("Delete the file?"));
     QCOMPARE(box.result, QDialogButtonBox::NoButton);
-    const QSize expected = box.dialog->layout()->sizeHint() + QSize(10, 10);
+    const QSize expected = box.dialog->sizeHint();
     QCOMPARE(box.dialog->minimumSize(), expected);
     QVERIFY(box.show());
     QCOMPARE(box.dialog->size(), expected);
     QCOMPARE(box.dialog->minimumSize(), expected);
     QCOMPARE(box.dialog->maximumSize(), expected);
+    // The ten pixels are five on each side, beyond what the style gives.
+    QCOMPARE(box.room(), box.styleRoomPlus(5));
     QVERIFY(!box.messageLabel()->wordWrap());
     QVERIFY(!box.find<QScrollArea>());
 }
@@ -265,7 +293,36 @@ void TestUxMessageBox::wideMessageIsWrappedAndStillFits()
     QVERIFY(box.show());
     QVERIFY2(label->width() < 512, QByteArray::number(label->width()).constData());
     QVERIFY(label->height() >= 2 * label->fontMetrics().lineSpacing());
-    QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint() + QSize(10, 10));
+    QCOMPARE(box.dialog->size(), box.dialog->sizeHint());
+    QCOMPARE(box.room(), box.styleRoomPlus(5));
+}
+
+void TestUxMessageBox::wrappedMessageIsNeverCutShort()
+{
+    // Messages from a few lines up to a third of the screen: the fixed-size box must be tall
+    // enough for the text at the width the label really gets.
+    const QStringList words = {QStringLiteral("the"), QStringLiteral("file"), QStringLiteral("could"),
+                               QStringLiteral("not"), QStringLiteral("be"), QStringLiteral("written"),
+                               QStringLiteral("disk"), QStringLiteral("because")};
+    int wrapped = 0;
+    for (int count = 30; count < 200; ++count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += words.at((i * 7 + count) % words.size()) + u' ';
+        Box box(text);
+        QLabel *label = box.messageLabel();
+        if (!label->wordWrap() || box.find<QScrollArea>())
+            continue;
+        ++wrapped;
+        QVERIFY(box.show());
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(label->height() >= needed, qPrintable(QStringLiteral("%1 words: %2x%3 shows less than the %4 it needs")
+                                                           .arg(count)
+                                                           .arg(label->width())
+                                                           .arg(label->height())
+                                                           .arg(needed)));
+    }
+    QVERIFY(wrapped > 100);
 }
 
 void TestUxMessageBox::unbreakableMessageIsSqueezedIntoTheScreen()
