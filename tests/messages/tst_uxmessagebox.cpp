@@ -151,6 +151,28 @@ QString tokenWiderThan(int width)
     return text;
 }
 
+// Texts whose unwrapped width, as a label of the message box's kind measures it, lies within
+// a dozen pixels of the given width either way, in steps of a character; prefix and suffix
+// frame the growing part.
+QStringList textsAround(int width, const QString &prefix, const QString &suffix)
+{
+    const QString steps = QStringLiteral("i.l ia");
+    QStringList texts;
+    QString middle = QStringLiteral("Remove");
+    for (int i = 0; i < 4000; ++i) {
+        const QString text = prefix + middle + suffix;
+        QLabel reference(text);
+        reference.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        const int hint = reference.sizeHint().width();
+        if (hint > width + 12)
+            break;
+        if (hint >= width - 12)
+            texts.append(text);
+        middle += steps.at(i % steps.size());
+    }
+    return texts;
+}
+
 QString linesTallerThan(int height)
 {
     const QFontMetrics metrics(QApplication::font());
@@ -194,6 +216,8 @@ private Q_SLOTS:
     void plainMessageGetsFixedSizeTenPixelsOverItsHint();
     void wideMessageIsWrappedAndStillFits();
     void wrappedMessageIsNeverCutShort();
+    void wrapFollowsTheUnwrappedLabelWidth_data();
+    void wrapFollowsTheUnwrappedLabelWidth();
     void unbreakableMessageIsSqueezedIntoTheScreen();
     void tallMessageScrollsInAFramelessArea();
     void widthRuleUsesTheScreenOfTheDialog_data();
@@ -323,6 +347,41 @@ void TestUxMessageBox::wrappedMessageIsNeverCutShort()
                                                            .arg(needed)));
     }
     QVERIFY(wrapped > 100);
+}
+
+void TestUxMessageBox::wrapFollowsTheUnwrappedLabelWidth_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("one line") << QString() << QString();
+    QTest::newRow("trailing blanks") << QString() << QStringLiteral("    ");
+    QTest::newRow("widest of three lines") << QStringLiteral("Short\n") << QStringLiteral("\nshort again");
+    QTest::newRow("tab") << QStringLiteral("Name:\t") << QString();
+    QTest::newRow("rich text") << QStringLiteral("<b>Bold</b> ") << QString();
+    QTest::newRow("right-to-left") << QStringLiteral("\u05e9\u05dc\u05d5\u05dd ") << QString();
+}
+
+void TestUxMessageBox::wrapFollowsTheUnwrappedLabelWidth()
+{
+    // Half of the 1024 pixels of the screen: a message exactly that wide stays on one line, one
+    // pixel wider is wrapped; whatever measures it, the label's own size hint is the judge.
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    const QStringList texts = textsAround(512, prefix, suffix);
+    QVERIFY2(texts.size() > 4, qPrintable(QString::number(texts.size()) + texts.join(u'|')));
+    int wrappedCount = 0;
+    for (const QString &text : texts) {
+        QLabel reference(text);
+        reference.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        const int width = reference.sizeHint().width();
+        Box box(text);
+        QLabel *label = box.messageLabel();
+        QVERIFY(!qobject_cast<UxSqueezedTextLabel *>(label));
+        QVERIFY2(label->wordWrap() == (width > 512), qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(text)));
+        wrappedCount += label->wordWrap();
+    }
+    // Both sides of the limit were tried.
+    QVERIFY(wrappedCount > 0 && wrappedCount < texts.size());
 }
 
 void TestUxMessageBox::unbreakableMessageIsSqueezedIntoTheScreen()
