@@ -16,12 +16,14 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -69,11 +71,12 @@ struct Box
 {
     explicit Box(const QString &text, const QStringList &list = {}, const QString &details = {}, Options options = {},
                  QWidget *parent = nullptr,
-                 QDialogButtonBox::StandardButtons standard = QDialogButtonBox::Yes | QDialogButtonBox::No)
+                 QDialogButtonBox::StandardButtons standard = QDialogButtonBox::Yes | QDialogButtonBox::No,
+                 const QString &ask = {})
         : dialog(new QDialog(parent))
         , buttons(new QDialogButtonBox(standard, dialog.get()))
     {
-        result = createUxMessageBox(dialog.get(), buttons, QMessageBox::Question, text, list, QString(), nullptr,
+        result = createUxMessageBox(dialog.get(), buttons, QMessageBox::Question, text, list, ask, nullptr,
                                     options | DoNotExecute, details);
     }
 
@@ -129,6 +132,21 @@ struct Box
     std::unique_ptr<QDialog> dialog;
     QDialogButtonBox *buttons;
     QDialogButtonBox::StandardButton result = QDialogButtonBox::Ok;
+};
+
+// The sizes every label is given, in order, from its construction on.
+class LabelResizeRecorder : public QObject
+{
+public:
+    LabelResizeRecorder() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LabelResizeRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && qobject_cast<QLabel *>(watched))
+            sizes[watched].append(static_cast<QResizeEvent *>(event)->size());
+        return false;
+    }
+    QHash<QObject *, QList<QSize>> sizes;
 };
 
 // Words up to at least the given width in the application font, each short enough to wrap.
@@ -216,6 +234,8 @@ private Q_SLOTS:
     void plainMessageGetsFixedSizeTenPixelsOverItsHint();
     void wideMessageIsWrappedAndStillFits();
     void wrappedMessageIsNeverCutShort();
+    void messageIsSizedOnceForItsFinalWidth_data();
+    void messageIsSizedOnceForItsFinalWidth();
     void wrapFollowsTheUnwrappedLabelWidth_data();
     void wrapFollowsTheUnwrappedLabelWidth();
     void unbreakableMessageIsSqueezedIntoTheScreen();
@@ -347,6 +367,52 @@ void TestUxMessageBox::wrappedMessageIsNeverCutShort()
                                                            .arg(needed)));
     }
     QVERIFY(wrapped > 100);
+}
+
+void TestUxMessageBox::messageIsSizedOnceForItsFinalWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QString>("ask");
+    const QString wide = wordsWiderThan(700);
+    const QString ask = QStringLiteral("Do not ask again");
+    QStringList files;
+    for (int i = 0; i < 30; ++i)
+        files.append(QStringLiteral("~/Documents/report-%1.odt").arg(i));
+    QTest::newRow("one line") << QStringLiteral("Delete the file?") << QStringList() << QString() << QString();
+    QTest::newRow("wrapped") << wide << QStringList() << QString() << QString();
+    QTest::newRow("wrapped, check box") << wide << QStringList() << QString() << ask;
+    QTest::newRow("wrapped, details") << wide << QStringList() << QStringLiteral("Disk full.") << QString();
+    QTest::newRow("wrapped, above a list") << wide << files << QString() << ask;
+    QTest::newRow("scrolled") << wide + u'\n' + linesTallerThan(900) << QStringList() << QString() << QString();
+    QTest::newRow("squeezed") << tokenWiderThan(1100) << QStringList() << QString() << QString();
+}
+
+void TestUxMessageBox::messageIsSizedOnceForItsFinalWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, items);
+    QFETCH(QString, details);
+    QFETCH(QString, ask);
+    LabelResizeRecorder recorder;
+    Box box(text, items, details, {}, nullptr, QDialogButtonBox::Yes | QDialogButtonBox::No, ask);
+    QLabel *label = box.messageLabel();
+    QVERIFY(box.show());
+    const QSize shownSize = box.dialog->size();
+    // Whatever the layout still had posted runs now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    // One size, the one it keeps: no second pass of the layout after the box appeared.
+    QCOMPARE(recorder.sizes.value(label), QList<QSize>{label->size()});
+    QCOMPARE(box.dialog->size(), shownSize);
+    if (label->wordWrap())
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("%1x%2, needs %3")
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(label->heightForWidth(label->width()))));
 }
 
 void TestUxMessageBox::wrapFollowsTheUnwrappedLabelWidth_data()
