@@ -75,8 +75,9 @@ enum class WidthVerdict { Narrower, Wider, Unsure };
 WidthVerdict unwrappedWidthAgainst(const QLabel *label, double limit)
 {
     const QString text = label->text();
-    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))
-        || label->margin() != 0 || label->indent() > 0 || label->frameWidth() != 0
+    const bool plain = label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    if (!plain || label->margin() != 0 || label->indent() > 0 || label->frameWidth() != 0
         || label->contentsMargins() != QMargins())
         return WidthVerdict::Unsure;
     for (const QChar c : text) {
