@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include <QWindow>
 
 #include <climits>
+#include <cmath>
 
 namespace UxMessageBox
 {
@@ -61,12 +63,61 @@ void makeTransientForForeignWindow(QWidget *dialog, WId parentId)
     }
 }
 
+namespace
+{
+enum class WidthVerdict { Narrower, Wider, Unsure };
+
+// Compares the unwrapped width of a plain-text label with a limit without reading the label's
+// size hint: that hint lays the label's text document out about ten times, and a label that
+// turns out to need wrapping would throw all of it away. For plain text the widest line's advance
+// in the label's font is the hint's width to a pixel; near the limit, or for rich text, tabs and
+// other control characters, only the label itself can tell.
+WidthVerdict unwrappedWidthAgainst(const QLabel *label, double limit)
+{
+    const QString text = label->text();
+    const bool plain = label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    if (!plain || label->margin() != 0 || label->indent() > 0 || label->frameWidth() != 0
+        || label->contentsMargins() != QMargins())
+        return WidthVerdict::Unsure;
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 && c != u'\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return WidthVerdict::Unsure;
+    }
+    const QFontMetricsF metrics(label->font());
+    qreal widest = 0;
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line.toString()));
+    // The label rounds its document up and may come out a pixel wider; keep clear of that.
+    constexpr qreal slack = 4;
+    const qreal width = std::ceil(widest);
+    if (width > limit + slack)
+        return WidthVerdict::Wider;
+    if (width + slack < limit)
+        return WidthVerdict::Narrower;
+    return WidthVerdict::Unsure;
+}
+}
+
 QLabel *fitMessageLabelToScreen(QLabel *label, int screenWidth)
 {
-    if (!(screenWidth * WrapWidthShare < label->sizeHint().width()))
-        return label;
-    if (!label->wordWrap())
+    const double wrapLimit = screenWidth * WrapWidthShare;
+    if (label->wordWrap()) {
+        if (!(wrapLimit < label->sizeHint().width()))
+            return label;
+    } else {
+        switch (unwrappedWidthAgainst(label, wrapLimit)) {
+        case WidthVerdict::Narrower:
+            return label;
+        case WidthVerdict::Unsure:
+            if (!(wrapLimit < label->sizeHint().width()))
+                return label;
+            break;
+        case WidthVerdict::Wider:
+            break;
+        }
         label->setWordWrap(true);
+    }
     if (!(screenWidth * MaximumWidthShare < label->sizeHint().width()))
         return label;
     // Even wrapped it is too wide (a long path or address without blanks): elide instead.
@@ -306,8 +357,11 @@ QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButt
     if (!scrollArea && !squeezed && strlist.isEmpty() && details.isEmpty()) {
         // Ten pixels more than the layout needs, each way. The fixed-size layout resets the
         // dialog to its size hint whenever it activates again (showing the dialog does), so the
-        // extra room is made part of that hint through the dialog's contents margins.
-        dialog->setContentsMargins(5, 5, 5, 5);
+        // extra room is made part of that hint through the layout's own margins. Not through the
+        // dialog's contents margins: QLayout::totalSizeHint() then asks a wrapped text for its
+        // height at a width larger by those margins than the text gets, and the box came out a
+        // line short now and then.
+        topLayout->setContentsMargins(topLayout->contentsMargins() + QMargins(5, 5, 5, 5));
         dialog->setFixedSize(dialog->sizeHint());
     }
 

@@ -276,7 +276,10 @@ void UxMessageDialog::setListWidgetItems(const QStringList &strlist)
     d->listWidget->setVisible(!strlist.isEmpty());
     if (strlist.isEmpty())
         return;
-    d->messageLabel->setWordWrap(true);
+    // QLabel::setWordWrap() drops the label's size hints and turns height-for-width back on even
+    // when the label wraps already; the size policy below would then undo that again.
+    if (!d->messageLabel->wordWrap())
+        d->messageLabel->setWordWrap(true);
     d->listWidget->addItems(strlist);
     d->listWidget->setMinimumWidth(UxMessageBox::itemListMinimumWidth(d->listWidget, screenGeometryOf(this).width()));
     d->listWidget->setSelectionMode(QAbstractItemView::NoSelection);

@@ -16,12 +16,14 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -69,11 +71,12 @@ struct Box
 {
     explicit Box(const QString &text, const QStringList &list = {}, const QString &details = {}, Options options = {},
                  QWidget *parent = nullptr,
-                 QDialogButtonBox::StandardButtons standard = QDialogButtonBox::Yes | QDialogButtonBox::No)
+                 QDialogButtonBox::StandardButtons standard = QDialogButtonBox::Yes | QDialogButtonBox::No,
+                 const QString &ask = {})
         : dialog(new QDialog(parent))
         , buttons(new QDialogButtonBox(standard, dialog.get()))
     {
-        result = createUxMessageBox(dialog.get(), buttons, QMessageBox::Question, text, list, QString(), nullptr,
+        result = createUxMessageBox(dialog.get(), buttons, QMessageBox::Question, text, list, ask, nullptr,
                                     options | DoNotExecute, details);
     }
 
@@ -95,6 +98,31 @@ struct Box
         }
         return nullptr;
     }
+    // The dialog's direct child that holds the icon, the message and the list.
+    QWidget *mainWidget() const
+    {
+        QWidget *widget = messageLabel();
+        while (widget && widget->parentWidget() != dialog.get())
+            widget = widget->parentWidget();
+        return widget;
+    }
+    // Free space between the dialog's edges and what its layout holds (the main part on top, the
+    // buttons at the bottom, both as wide as the layout).
+    QMargins room() const
+    {
+        const QRect content = mainWidget()->geometry().united(buttons->geometry());
+        return QMargins(content.left(), content.top(), dialog->width() - 1 - content.right(),
+                        dialog->height() - 1 - content.bottom());
+    }
+    // What the style leaves around a dialog's layout, plus the given extra on every side.
+    QMargins styleRoomPlus(int extra) const
+    {
+        const QStyle *style = dialog->style();
+        return QMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, dialog.get()) + extra,
+                        style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, dialog.get()) + extra,
+                        style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, dialog.get()) + extra,
+                        style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, dialog.get()) + extra);
+    }
     bool show()
     {
         dialog->show();
@@ -104,6 +132,21 @@ struct Box
     std::unique_ptr<QDialog> dialog;
     QDialogButtonBox *buttons;
     QDialogButtonBox::StandardButton result = QDialogButtonBox::Ok;
+};
+
+// The sizes every label is given, in order, from its construction on.
+class LabelResizeRecorder : public QObject
+{
+public:
+    LabelResizeRecorder() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LabelResizeRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && qobject_cast<QLabel *>(watched))
+            sizes[watched].append(static_cast<QResizeEvent *>(event)->size());
+        return false;
+    }
+    QHash<QObject *, QList<QSize>> sizes;
 };
 
 // Words up to at least the given width in the application font, each short enough to wrap.
@@ -124,6 +167,28 @@ QString tokenWiderThan(int width)
     while (metrics.horizontalAdvance(text) <= width)
         text += QStringLiteral("0123456789abcdef");
     return text;
+}
+
+// Texts whose unwrapped width, as a label of the message box's kind measures it, lies within
+// a dozen pixels of the given width either way, in steps of a character; prefix and suffix
+// frame the growing part.
+QStringList textsAround(int width, const QString &prefix, const QString &suffix)
+{
+    const QString steps = QStringLiteral("i.l ia");
+    QStringList texts;
+    QString middle = QStringLiteral("Remove");
+    for (int i = 0; i < 4000; ++i) {
+        const QString text = prefix + middle + suffix;
+        QLabel reference(text);
+        reference.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        const int hint = reference.sizeHint().width();
+        if (hint > width + 12)
+            break;
+        if (hint >= width - 12)
+            texts.append(text);
+        middle += steps.at(i % steps.size());
+    }
+    return texts;
 }
 
 QString linesTallerThan(int height)
@@ -168,6 +233,11 @@ private Q_SLOTS:
     void withoutPluginTheFallbacksServe();
     void plainMessageGetsFixedSizeTenPixelsOverItsHint();
     void wideMessageIsWrappedAndStillFits();
+    void wrappedMessageIsNeverCutShort();
+    void messageIsSizedOnceForItsFinalWidth_data();
+    void messageIsSizedOnceForItsFinalWidth();
+    void wrapFollowsTheUnwrappedLabelWidth_data();
+    void wrapFollowsTheUnwrappedLabelWidth();
     void unbreakableMessageIsSqueezedIntoTheScreen();
     void tallMessageScrollsInAFramelessArea();
     void widthRuleUsesTheScreenOfTheDialog_data();
@@ -245,12 +315,14 @@ void TestUxMessageBox::plainMessageGetsFixedSizeTenPixelsOverItsHint()
 {
     Box box(QStringLiteral("Delete the file?"));
     QCOMPARE(box.result, QDialogButtonBox::NoButton);
-    const QSize expected = box.dialog->layout()->sizeHint() + QSize(10, 10);
+    const QSize expected = box.dialog->sizeHint();
     QCOMPARE(box.dialog->minimumSize(), expected);
     QVERIFY(box.show());
     QCOMPARE(box.dialog->size(), expected);
     QCOMPARE(box.dialog->minimumSize(), expected);
     QCOMPARE(box.dialog->maximumSize(), expected);
+    // The ten pixels are five on each side, beyond what the style gives.
+    QCOMPARE(box.room(), box.styleRoomPlus(5));
     QVERIFY(!box.messageLabel()->wordWrap());
     QVERIFY(!box.find<QScrollArea>());
 }
@@ -265,7 +337,117 @@ void TestUxMessageBox::wideMessageIsWrappedAndStillFits()
     QVERIFY(box.show());
     QVERIFY2(label->width() < 512, QByteArray::number(label->width()).constData());
     QVERIFY(label->height() >= 2 * label->fontMetrics().lineSpacing());
-    QCOMPARE(box.dialog->size(), box.dialog->layout()->sizeHint() + QSize(10, 10));
+    QCOMPARE(box.dialog->size(), box.dialog->sizeHint());
+    QCOMPARE(box.room(), box.styleRoomPlus(5));
+}
+
+void TestUxMessageBox::wrappedMessageIsNeverCutShort()
+{
+    // Messages from a few lines up to a third of the screen: the fixed-size box must be tall
+    // enough for the text at the width the label really gets.
+    const QStringList words = {QStringLiteral("the"), QStringLiteral("file"), QStringLiteral("could"),
+                               QStringLiteral("not"), QStringLiteral("be"), QStringLiteral("written"),
+                               QStringLiteral("disk"), QStringLiteral("because")};
+    int wrapped = 0;
+    for (int count = 30; count < 200; ++count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += words.at((i * 7 + count) % words.size()) + u' ';
+        Box box(text);
+        QLabel *label = box.messageLabel();
+        if (!label->wordWrap() || box.find<QScrollArea>())
+            continue;
+        ++wrapped;
+        QVERIFY(box.show());
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(label->height() >= needed, qPrintable(QStringLiteral("%1 words: %2x%3 shows less than the %4 it needs")
+                                                           .arg(count)
+                                                           .arg(label->width())
+                                                           .arg(label->height())
+                                                           .arg(needed)));
+    }
+    QVERIFY(wrapped > 100);
+}
+
+void TestUxMessageBox::messageIsSizedOnceForItsFinalWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QString>("ask");
+    const QString wide = wordsWiderThan(700);
+    const QString ask = QStringLiteral("Do not ask again");
+    QStringList files;
+    for (int i = 0; i < 30; ++i)
+        files.append(QStringLiteral("~/Documents/report-%1.odt").arg(i));
+    QTest::newRow("one line") << QStringLiteral("Delete the file?") << QStringList() << QString() << QString();
+    QTest::newRow("wrapped") << wide << QStringList() << QString() << QString();
+    QTest::newRow("wrapped, check box") << wide << QStringList() << QString() << ask;
+    QTest::newRow("wrapped, details") << wide << QStringList() << QStringLiteral("Disk full.") << QString();
+    QTest::newRow("wrapped, above a list") << wide << files << QString() << ask;
+    QTest::newRow("scrolled") << wide + u'\n' + linesTallerThan(900) << QStringList() << QString() << QString();
+    QTest::newRow("squeezed") << tokenWiderThan(1100) << QStringList() << QString() << QString();
+}
+
+void TestUxMessageBox::messageIsSizedOnceForItsFinalWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, items);
+    QFETCH(QString, details);
+    QFETCH(QString, ask);
+    LabelResizeRecorder recorder;
+    Box box(text, items, details, {}, nullptr, QDialogButtonBox::Yes | QDialogButtonBox::No, ask);
+    QLabel *label = box.messageLabel();
+    QVERIFY(box.show());
+    const QSize shownSize = box.dialog->size();
+    // Whatever the layout still had posted runs now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    // One size, the one it keeps: no second pass of the layout after the box appeared.
+    QCOMPARE(recorder.sizes.value(label), QList<QSize>{label->size()});
+    QCOMPARE(box.dialog->size(), shownSize);
+    if (label->wordWrap())
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("%1x%2, needs %3")
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(label->heightForWidth(label->width()))));
+}
+
+void TestUxMessageBox::wrapFollowsTheUnwrappedLabelWidth_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("one line") << QString() << QString();
+    QTest::newRow("trailing blanks") << QString() << QStringLiteral("    ");
+    QTest::newRow("widest of three lines") << QStringLiteral("Short\n") << QStringLiteral("\nshort again");
+    QTest::newRow("tab") << QStringLiteral("Name:\t") << QString();
+    QTest::newRow("rich text") << QStringLiteral("<b>Bold</b> ") << QString();
+    QTest::newRow("right-to-left") << QStringLiteral("\u05e9\u05dc\u05d5\u05dd ") << QString();
+}
+
+void TestUxMessageBox::wrapFollowsTheUnwrappedLabelWidth()
+{
+    // Half of the 1024 pixels of the screen: a message exactly that wide stays on one line, one
+    // pixel wider is wrapped; whatever measures it, the label's own size hint is the judge.
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    const QStringList texts = textsAround(512, prefix, suffix);
+    QVERIFY2(texts.size() > 4, qPrintable(QString::number(texts.size()) + texts.join(u'|')));
+    int wrappedCount = 0;
+    for (const QString &text : texts) {
+        QLabel reference(text);
+        reference.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        const int width = reference.sizeHint().width();
+        Box box(text);
+        QLabel *label = box.messageLabel();
+        QVERIFY(!qobject_cast<UxSqueezedTextLabel *>(label));
+        QVERIFY2(label->wordWrap() == (width > 512), qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(text)));
+        wrappedCount += label->wordWrap();
+    }
+    // Both sides of the limit were tried.
+    QVERIFY(wrappedCount > 0 && wrappedCount < texts.size());
 }
 
 void TestUxMessageBox::unbreakableMessageIsSqueezedIntoTheScreen()
