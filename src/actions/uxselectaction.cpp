@@ -6,8 +6,8 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QPointer>
 #include <QMenu>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QToolBar>
 #include <QToolButton>
@@ -44,9 +44,7 @@ private:
 int rowOfAction(const QComboBox *combo, const QAction *action)
 {
     const int count = combo->count();
-    const auto carries = [&](int row) {
-        return combo->itemData(row, Qt::UserRole).value<QAction *>() == action;
-    };
+    const auto carries = [&](int row) { return combo->itemData(row, Qt::UserRole).value<QAction *>() == action; };
     if (count == 0)
         return -1;
     if (carries(0))

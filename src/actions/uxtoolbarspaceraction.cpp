@@ -3,8 +3,7 @@
 #include <QWidget>
 
 class UxToolBarSpacerActionPrivate
-{
-};
+{ };
 
 UxToolBarSpacerAction::UxToolBarSpacerAction(QObject *parent)
     : QWidgetAction(parent)

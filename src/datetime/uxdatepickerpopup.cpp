@@ -93,21 +93,30 @@ void UxDatePickerPopupPrivate::buildMenu()
             }
         } else {
             const QDate today = UxDateToday::today();
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Year", "@option next year"), today.addYears(1));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Month", "@option next month"), today.addMonths(1));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Week", "@option next week"), today.addDays(7));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Tomorrow", "@option tomorrow"), today.addDays(1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Year", "@option next year"),
+                         today.addYears(1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Month", "@option next month"),
+                         today.addMonths(1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Week", "@option next week"),
+                         today.addDays(7));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Tomorrow", "@option tomorrow"),
+                         today.addDays(1));
             addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Today", "@option today"), today);
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Yesterday", "@option yesterday"), today.addDays(-1));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Week", "@option last week"), today.addDays(-7));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Month", "@option last month"), today.addMonths(-1));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Year", "@option last year"), today.addYears(-1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Yesterday", "@option yesterday"),
+                         today.addDays(-1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Week", "@option last week"),
+                         today.addDays(-7));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Month", "@option last month"),
+                         today.addMonths(-1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Year", "@option last year"),
+                         today.addYears(-1));
         }
         if (modes & UxDatePickerPopup::NoDateEntry)
             q->addSeparator();
     }
     if (modes & UxDatePickerPopup::NoDateEntry)
-        addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "No Date", "@option do not specify a date"), QDate());
+        addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "No Date", "@option do not specify a date"),
+                     QDate());
 }
 
 UxDatePickerPopup::UxDatePickerPopup(Modes modes, QDate date, QWidget *parent)

@@ -102,7 +102,8 @@ void UxDateTablePrivate::init(const QDate &initialDate)
     q->setAutoFillBackground(true);
     addShortcut("next", QKeySequence::Forward, [this] { return date.addMonths(1); });
     addShortcut("prior", QKeySequence::Back, [this] { return date.addMonths(-1); });
-    addShortcut("beginMonth", QKeySequence::MoveToStartOfDocument, [this] { return QDate(date.year(), date.month(), 1); });
+    addShortcut("beginMonth", QKeySequence::MoveToStartOfDocument,
+                [this] { return QDate(date.year(), date.month(), 1); });
     addShortcut("endMonth", QKeySequence::MoveToEndOfDocument,
                 [this] { return QDate(date.year(), date.month(), date.daysInMonth()); });
     addShortcut("beginWeek", QKeySequence::MoveToStartOfLine, [this] { return date.addDays(1 - date.dayOfWeek()); });

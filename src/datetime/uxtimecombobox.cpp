@@ -283,9 +283,11 @@ void UxTimeComboBoxPrivate::warnTime()
     if (!parsed.isValid())
         text = QCoreApplication::translate("UxTimeComboBox", "The time you entered is invalid", "@info");
     else if (parsed < minTime)
-        text = limitText(minWarnMsg, minTime, QCoreApplication::translate("UxTimeComboBox", "Time cannot be earlier than %1", "@info"));
+        text = limitText(minWarnMsg, minTime,
+                         QCoreApplication::translate("UxTimeComboBox", "Time cannot be earlier than %1", "@info"));
     else
-        text = limitText(maxWarnMsg, maxTime, QCoreApplication::translate("UxTimeComboBox", "Time cannot be later than %1", "@info"));
+        text = limitText(maxWarnMsg, maxTime,
+                         QCoreApplication::translate("UxTimeComboBox", "Time cannot be later than %1", "@info"));
     warningShown = true;
     UxMessageBox::error(q, text, QString(), UxMessageBox::Notify);
 }
@@ -495,8 +497,8 @@ void UxTimeComboBox::setTimeList(QList<QTime> timeList, const QString &minWarnMs
         return;
     std::sort(cleaned.begin(), cleaned.end());
     d->timeList = cleaned;
-    const bool sameRange = cleaned.first() == d->minTime && cleaned.last() == d->maxTime
-        && minWarnMsg == d->minWarnMsg && maxWarnMsg == d->maxWarnMsg;
+    const bool sameRange = cleaned.first() == d->minTime && cleaned.last() == d->maxTime && minWarnMsg == d->minWarnMsg
+        && maxWarnMsg == d->maxWarnMsg;
     setTimeRange(cleaned.first(), cleaned.last(), minWarnMsg, maxWarnMsg);
     if (sameRange) {
         // setTimeRange leaves an unchanged range alone; the new list is shown all the same.

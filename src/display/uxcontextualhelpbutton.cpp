@@ -38,7 +38,8 @@ void UxContextualHelpButtonPrivate::init(const QString &text, const QWidget *hei
     popupLabel = new QLabel(q);
     popupLabel->setObjectName(QStringLiteral("popupLabel"));
     popupLabel->setWordWrap(true);
-    popupLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    popupLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                        | Qt::LinksAccessibleByKeyboard);
     popupLabel->setOpenExternalLinks(true);
     action->setDefaultWidget(popupLabel);
     q->addAction(action);
@@ -46,7 +47,8 @@ void UxContextualHelpButtonPrivate::init(const QString &text, const QWidget *hei
     q->setContextualHelpText(text);
 }
 
-UxContextualHelpButton::UxContextualHelpButton(const QString &contextualHelpText, const QWidget *heightHintWidget, QWidget *parent)
+UxContextualHelpButton::UxContextualHelpButton(const QString &contextualHelpText, const QWidget *heightHintWidget,
+                                               QWidget *parent)
     : QToolButton(parent)
     , d_ptr(new UxContextualHelpButtonPrivate(this))
 {

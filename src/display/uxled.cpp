@@ -114,7 +114,8 @@ QPixmap UxLedPrivate::render() const
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal penWidth = qMin(w, h) / 8.0;
     painter.setBrush(look == UxLed::Flat ? QBrush(base) : QBrush(fill));
-    painter.setPen(QPen(look == UxLed::Flat ? QBrush(border) : QBrush(rim), penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(
+        QPen(look == UxLed::Flat ? QBrush(border) : QBrush(rim), penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     const QRectF shapeRect(penWidth / 2, penWidth / 2, w - penWidth, h - penWidth);
     if (shape == UxLed::Circular)
         painter.drawEllipse(shapeRect);

@@ -3,8 +3,8 @@
 #include "display/uximageeffects.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QRect>
 #include <cmath>
 
@@ -318,7 +318,8 @@ int UxRatingPainter::ratingFromPosition(const QRect &rect, const QPoint &pos) co
     return int(packedDistance / (packedWidth / d->maxRating) + 0.5);
 }
 
-void UxRatingPainter::paintRating(QPainter *painter, const QRect &rect, Qt::Alignment align, int rating, int hoverRating)
+void UxRatingPainter::paintRating(QPainter *painter, const QRect &rect, Qt::Alignment align, int rating,
+                                  int hoverRating)
 {
     if (!painter)
         return;
@@ -328,7 +329,8 @@ void UxRatingPainter::paintRating(QPainter *painter, const QRect &rect, Qt::Alig
     rp.paint(painter, rect, rating, hoverRating);
 }
 
-int UxRatingPainter::getRatingFromPosition(const QRect &rect, Qt::Alignment align, Qt::LayoutDirection direction, const QPoint &pos)
+int UxRatingPainter::getRatingFromPosition(const QRect &rect, Qt::Alignment align, Qt::LayoutDirection direction,
+                                           const QPoint &pos)
 {
     UxRatingPainter rp;
     rp.setAlignment(align);

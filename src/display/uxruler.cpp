@@ -226,7 +226,8 @@ QString UxRuler::endLabel() const
 
 void UxRuler::setRulerMetricStyle(MetricStyle style)
 {
-    struct Preset {
+    struct Preset
+    {
         int tiny, little, medium, big;
         bool tinyMarks;
         double pixels;
@@ -370,7 +371,8 @@ void UxRuler::paintEvent(QPaintEvent *)
     painter.setFont(font);
 
     const bool horizontal = d->orientation == Qt::Horizontal;
-    const double endOffset = d->lengthFixed ? double(horizontal ? height() : width()) - d->endValue : double(d->endValue);
+    const double endOffset =
+        d->lengthFixed ? double(horizontal ? height() : width()) - d->endValue : double(d->endValue);
     const double start = double(minimum()) - d->offset;
     const double end = double(maximum()) - endOffset;
     const int extent = horizontal ? width() : height();
@@ -393,7 +395,8 @@ void UxRuler::paintEvent(QPaintEvent *)
     }
 
     if (start < end) {
-        const struct {
+        const struct
+        {
             bool shown;
             int distance;
             int from;

@@ -132,7 +132,8 @@ void UxToolTipWidget::showBelow(const QRect &rect, QWidget *content, QWindow *tr
         return;
     const QMargins margins = d->layout->contentsMargins();
     if (d->content)
-        d->content->setMaximumSize(screen->size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+        d->content->setMaximumSize(screen->size()
+                                   - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
 
     const QSize hint = sizeHint();
     const int w = hint.width();

@@ -322,10 +322,7 @@ public:
     {
     }
 
-    UxMultiTabBarTab *tab() const
-    {
-        return static_cast<UxMultiTabBarTab *>(widget());
-    }
+    UxMultiTabBarTab *tab() const { return static_cast<UxMultiTabBarTab *>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {

@@ -16,17 +16,13 @@ public:
     }
     virtual ~UxMultiTabBarButtonPrivate() = default;
 
-    static UxMultiTabBarButtonPrivate *get(UxMultiTabBarButton *button)
-    {
-        return button->d_func();
-    }
+    static UxMultiTabBarButtonPrivate *get(UxMultiTabBarButton *button) { return button->d_func(); }
 
     UxMultiTabBarButton *const q_ptr;
     int id = -1;
     // Set while clicked(id) is being emitted, so that removing the button then defers the delete.
     bool inClick = false;
 };
-
 
 class UxMultiTabBarTabPrivate : public UxMultiTabBarButtonPrivate
 {

@@ -173,8 +173,8 @@ void UxMultiTabBarTab::paintEvent(QPaintEvent *)
         yShift = style->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this);
     }
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    const bool bottomIcon = (d->position == UxMultiTabBar::Left && !rightToLeft)
-        || (d->position == UxMultiTabBar::Right && rightToLeft);
+    const bool bottomIcon =
+        (d->position == UxMultiTabBar::Left && !rightToLeft) || (d->position == UxMultiTabBar::Right && rightToLeft);
 
     QRect iconArea;
     QRect labelArea;

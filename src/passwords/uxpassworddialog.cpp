@@ -101,10 +101,14 @@ void UxPasswordDialogPrivate::buildForm()
     errorMessage->setObjectName(QStringLiteral("errorMessage"));
     vBoxLayout->addWidget(errorMessage);
 
-    anonymousRadioButton = new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "No password, use anonymous (or &guest) login", "@option:radio"), q);
+    anonymousRadioButton =
+        new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "No password, use anonymous (or &guest) login",
+                                                     "@option:radio"),
+                         q);
     anonymousRadioButton->setObjectName(QStringLiteral("anonymousRadioButton"));
     vBoxLayout->addWidget(anonymousRadioButton);
-    usePasswordButton = new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "Use this password:", "@option:radio"), q);
+    usePasswordButton =
+        new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "Use this password:", "@option:radio"), q);
     usePasswordButton->setObjectName(QStringLiteral("usePasswordButton"));
     usePasswordButton->setChecked(true);
     vBoxLayout->addWidget(usePasswordButton);
@@ -115,7 +119,8 @@ void UxPasswordDialogPrivate::buildForm()
     formLayout->setObjectName(QStringLiteral("formLayout"));
     formLayout->setContentsMargins(1, 1, 1, 1);
 
-    userNameLabel = new QLabel(QCoreApplication::translate("UxPasswordDialog", "Username:", "@label:textbox"), credentialsGroup);
+    userNameLabel =
+        new QLabel(QCoreApplication::translate("UxPasswordDialog", "Username:", "@label:textbox"), credentialsGroup);
     userNameLabel->setObjectName(QStringLiteral("userNameLabel"));
     userLayout = new QHBoxLayout;
     userLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -129,7 +134,8 @@ void UxPasswordDialogPrivate::buildForm()
     userNameLabel->setBuddy(userEdit);
     formLayout->addRow(userNameLabel, userLayout);
 
-    domainLabel = new QLabel(QCoreApplication::translate("UxPasswordDialog", "Domain:", "@label:textbox"), credentialsGroup);
+    domainLabel =
+        new QLabel(QCoreApplication::translate("UxPasswordDialog", "Domain:", "@label:textbox"), credentialsGroup);
     domainLabel->setObjectName(QStringLiteral("domainLabel"));
     domainEdit = new QLineEdit(credentialsGroup);
     domainEdit->setObjectName(QStringLiteral("domainEdit"));
@@ -137,7 +143,8 @@ void UxPasswordDialogPrivate::buildForm()
     domainLabel->setBuddy(domainEdit);
     formLayout->addRow(domainLabel, domainEdit);
 
-    passwordLabel = new QLabel(QCoreApplication::translate("UxPasswordDialog", "Password:", "@label:textbox"), credentialsGroup);
+    passwordLabel =
+        new QLabel(QCoreApplication::translate("UxPasswordDialog", "Password:", "@label:textbox"), credentialsGroup);
     passwordLabel->setObjectName(QStringLiteral("passwordLabel"));
     passEdit = new UxPasswordLineEdit(credentialsGroup);
     passEdit->setObjectName(QStringLiteral("passEdit"));
@@ -145,7 +152,8 @@ void UxPasswordDialogPrivate::buildForm()
     passwordLabel->setBuddy(passEdit);
     formLayout->addRow(passwordLabel, passEdit);
 
-    keepCheckBox = new QCheckBox(QCoreApplication::translate("UxPasswordDialog", "Remember password", "@option:check"), credentialsGroup);
+    keepCheckBox = new QCheckBox(QCoreApplication::translate("UxPasswordDialog", "Remember password", "@option:check"),
+                                 credentialsGroup);
     keepCheckBox->setObjectName(QStringLiteral("keepCheckBox"));
     formLayout->addRow(keepCheckBox);
     vBoxLayout->addWidget(credentialsGroup);
@@ -447,7 +455,8 @@ void UxPasswordDialog::addCommentLine(const QString &label, const QString &comme
     Q_D(UxPasswordDialog);
     int spacing = d->formLayout->horizontalSpacing();
     if (spacing < 0)
-        spacing = style()->combinedLayoutSpacing(QSizePolicy::Label, QSizePolicy::LineEdit, Qt::Horizontal, nullptr, this);
+        spacing =
+            style()->combinedLayoutSpacing(QSizePolicy::Label, QSizePolicy::LineEdit, Qt::Horizontal, nullptr, this);
 
     auto *commentLabel = new QLabel(comment, d->credentialsGroup);
     commentLabel->setWordWrap(true);

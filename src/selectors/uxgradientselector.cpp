@@ -152,9 +152,9 @@ void UxGradientSelector::drawContents(QPainter *painter)
         painter->setPen(firstLabel);
         painter->drawText(QPoint(rect.left() + 2, rect.bottom() - metrics.descent() - 2), d->firstText);
         painter->setPen(secondLabel);
-        painter->drawText(QPoint(rect.right() - metrics.horizontalAdvance(d->secondText) - 2,
-                                 rect.bottom() - metrics.descent() - 2),
-                          d->secondText);
+        painter->drawText(
+            QPoint(rect.right() - metrics.horizontalAdvance(d->secondText) - 2, rect.bottom() - metrics.descent() - 2),
+            d->secondText);
     }
     painter->restore();
 }

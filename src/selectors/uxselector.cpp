@@ -156,9 +156,7 @@ QRect UxSelector::contentsRect() const
     return QRect(iw, y, W - 2 * iw, H - 2 * w - arrowSize);
 }
 
-void UxSelector::drawContents(QPainter *)
-{
-}
+void UxSelector::drawContents(QPainter *) { }
 
 void UxSelector::drawArrow(QPainter *painter, const QPoint &pos)
 {

@@ -64,7 +64,8 @@ bool UxDragWidgetDecoratorBase::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseMove) {
         auto *mouseEvent = static_cast<QMouseEvent *>(event);
         if ((mouseEvent->buttons() & Qt::LeftButton)
-            && (mouseEvent->position().toPoint() - d->pressPosition).manhattanLength() > QApplication::startDragDistance()) {
+            && (mouseEvent->position().toPoint() - d->pressPosition).manhattanLength()
+                > QApplication::startDragDistance()) {
             startDrag();
             if (d->decoratedWidget)
                 d->decoratedWidget->setProperty("down", false);

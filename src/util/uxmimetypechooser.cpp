@@ -96,9 +96,9 @@ void UxMimeTypeChooserPrivate::init(const QString &text, const QStringList &sele
     // each header label stands over its own data.
     QStringList headerLabels{UxMimeTypeChooser::tr("MIME Type", "@title:column")};
     headerLabels.append((visuals & UxMimeTypeChooser::ShowComments) ? UxMimeTypeChooser::tr("Comment", "@title:column")
-                                                                     : QString());
+                                                                    : QString());
     headerLabels.append((visuals & UxMimeTypeChooser::ShowPatterns) ? UxMimeTypeChooser::tr("Patterns", "@title:column")
-                                                                     : QString());
+                                                                    : QString());
     model->setColumnCount(3);
     model->setHorizontalHeaderLabels(headerLabels);
     mimeTypeTree->setColumnHidden(CommentColumn, !(visuals & UxMimeTypeChooser::ShowComments));
@@ -259,8 +259,8 @@ UxMimeTypeChooser::UxMimeTypeChooser(const QString &text, const QStringList &sel
 }
 
 UxMimeTypeChooser::UxMimeTypeChooser(QWidget *parent)
-    : UxMimeTypeChooser(QString(), QStringList(), QString(), QStringList(), ShowComments | ShowPatterns | ShowEditButton,
-                        parent)
+    : UxMimeTypeChooser(QString(), QStringList(), QString(), QStringList(),
+                        ShowComments | ShowPatterns | ShowEditButton, parent)
 {
 }
 

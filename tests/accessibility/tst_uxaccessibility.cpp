@@ -1,8 +1,8 @@
 // What a screen reader gets from the library's widgets, asked in process the way Qt's platform
 // bridges ask: roles, names, descriptions, states, actions, and the events sent on changes.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -263,7 +263,8 @@ void tst_UxAccessibility::messageWidgetIsAnAlertWithNamedButtons_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("plain warning") << u"Disk almost full"_s << int(UxMessageWidget::Warning) << u"Disk almost full"_s << u"Warning"_s;
+    QTest::newRow("plain warning") << u"Disk almost full"_s << int(UxMessageWidget::Warning) << u"Disk almost full"_s
+                                   << u"Warning"_s;
     QTest::newRow("rich error") << u"Could not save <b>report.txt</b>"_s << int(UxMessageWidget::Error)
                                 << u"Could not save report.txt"_s << u"Error"_s;
     QTest::newRow("positive") << u"Saved"_s << int(UxMessageWidget::Positive) << u"Saved"_s << u"Success"_s;
@@ -446,9 +447,12 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsSet("XDG_DATA_DIRS"))
             qputenv("TANDRIL_TEST_XDG_DATA_DIRS", qgetenv("XDG_DATA_DIRS"));
         qputenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-        std::vector<char *> command = {const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
-                                       const_cast<char *>("-s"), const_cast<char *>("-screen 0 1280x1024x24"),
-                                       const_cast<char *>("dbus-run-session"), const_cast<char *>("--"),
+        std::vector<char *> command = {const_cast<char *>("xvfb-run"),
+                                       const_cast<char *>("-a"),
+                                       const_cast<char *>("-s"),
+                                       const_cast<char *>("-screen 0 1280x1024x24"),
+                                       const_cast<char *>("dbus-run-session"),
+                                       const_cast<char *>("--"),
                                        const_cast<char *>(TANDRIL_ATSPI_SESSION_SCRIPT)};
         command.insert(command.end(), argv, argv + argc);
         command.push_back(nullptr);

@@ -44,8 +44,10 @@ void collectSilentControls(QAccessibleInterface *iface, const QString &path, QSt
     const QAccessible::State state = iface->state();
     if (state.invisible)
         return;
-    const QString here = path + u'/' + (iface->object() ? QString::fromLatin1(iface->object()->metaObject()->className()) : u"item"_s);
-    if (isControl(iface->role()) && state.focusable && !state.disabled && iface->text(QAccessible::Name).trimmed().isEmpty())
+    const QString here =
+        path + u'/' + (iface->object() ? QString::fromLatin1(iface->object()->metaObject()->className()) : u"item"_s);
+    if (isControl(iface->role()) && state.focusable && !state.disabled
+        && iface->text(QAccessible::Name).trimmed().isEmpty())
         silent.append(here);
     // Cells of item views are named by their models; their number is not bounded.
     if (iface->role() == QAccessible::Table || iface->role() == QAccessible::List || iface->role() == QAccessible::Tree)
@@ -84,7 +86,10 @@ class tst_UxAccessibilityEveryWidget : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints).*"_s)); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints).*"_s));
+    }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void everyReachableControlHasAName_data();
     void everyReachableControlHasAName();

@@ -141,10 +141,11 @@ void tst_UxRecentFilesMenu::addedUrlsShowNewestFirst()
     menu.addUrl(fileUrl(u"beta.txt"_s));
     menu.addUrl(fileUrl(u"gamma.txt"_s), u"Gamma notes"_s);
     QCOMPARE(changed.size(), 3);
-    QCOMPARE(menu.recentFiles(), QList<QUrl>({fileUrl(u"gamma.txt"_s), fileUrl(u"beta.txt"_s), fileUrl(u"alpha.txt"_s)}));
-    QCOMPARE(actionTexts(&menu), QStringList({u"Gamma notes [/srv/projects/gamma.txt]"_s,
-                                              u"beta.txt [/srv/projects/beta.txt]"_s,
-                                              u"alpha.txt [/srv/projects/alpha.txt]"_s, u"--"_s, u"Clear List"_s}));
+    QCOMPARE(menu.recentFiles(),
+             QList<QUrl>({fileUrl(u"gamma.txt"_s), fileUrl(u"beta.txt"_s), fileUrl(u"alpha.txt"_s)}));
+    QCOMPARE(actionTexts(&menu),
+             QStringList({u"Gamma notes [/srv/projects/gamma.txt]"_s, u"beta.txt [/srv/projects/beta.txt]"_s,
+                          u"alpha.txt [/srv/projects/alpha.txt]"_s, u"--"_s, u"Clear List"_s}));
     QVERIFY(menu.actions().constLast()->isEnabled());
 }
 
@@ -156,7 +157,8 @@ void tst_UxRecentFilesMenu::entryTitlesShowNameAndLocation_data()
 
     QTest::newRow("remote") << QUrl(u"https://example.invalid/docs/plan.odt"_s) << QString()
                             << u"plan.odt [https://example.invalid/docs/plan.odt]"_s;
-    QTest::newRow("encoded name") << QUrl::fromLocalFile(u"/tmp/a b%.txt"_s) << QString() << u"a b%.txt [/tmp/a b%.txt]"_s;
+    QTest::newRow("encoded name") << QUrl::fromLocalFile(u"/tmp/a b%.txt"_s) << QString()
+                                  << u"a b%.txt [/tmp/a b%.txt]"_s;
     // An "&" is shown, not taken as an accelerator marker.
     QTest::newRow("ampersand") << QUrl::fromLocalFile(u"/tmp/R&D.txt"_s) << QString() << u"R&&D.txt [/tmp/R&&D.txt]"_s;
     QTest::newRow("directory") << QUrl::fromLocalFile(u"/tmp/dir/"_s) << QString() << u" [/tmp/dir/]"_s;
@@ -345,9 +347,11 @@ void tst_UxRecentFilesMenu::menuIsAccessible()
 
 void tst_UxRecentFilesMenu::listSurvivesTheProcess()
 {
-    const QStringList written = runHelper(u"-"_s, {u"add=file:///srv/a.txt"_s, u"addnamed=file:///srv/b.txt|Bee"_s,
-                                                    u"add=https://example.invalid/c.odt"_s});
-    QCOMPARE(written, QStringList({u"https://example.invalid/c.odt"_s, u"file:///srv/b.txt"_s, u"file:///srv/a.txt"_s}));
+    const QStringList written = runHelper(
+        u"-"_s,
+        {u"add=file:///srv/a.txt"_s, u"addnamed=file:///srv/b.txt|Bee"_s, u"add=https://example.invalid/c.odt"_s});
+    QCOMPARE(written,
+             QStringList({u"https://example.invalid/c.odt"_s, u"file:///srv/b.txt"_s, u"file:///srv/a.txt"_s}));
     QVERIFY(QFile::exists(settingsFile()));
 
     // Read here, in another process, then changed there again.
@@ -395,8 +399,9 @@ void tst_UxRecentFilesMenu::hostileFilesAreReadSafely_data()
     QTest::addColumn<QStringList>("expected");
 
     const QByteArray other = "[Other]\nkeep=yes\n";
-    QTest::newRow("huge size") << QByteArray(other + "[RecentFiles]\nfiles\\size=2000000000\n"
-                                             "files\\1\\url=file:///srv/one\nfiles\\2\\url=file:///srv/two\n")
+    QTest::newRow("huge size") << QByteArray(other
+                                             + "[RecentFiles]\nfiles\\size=2000000000\n"
+                                               "files\\1\\url=file:///srv/one\nfiles\\2\\url=file:///srv/two\n")
                                << QStringList({u"file:///srv/one"_s, u"file:///srv/two"_s});
     QByteArray many = other + "[RecentFiles]\nfiles\\size=500\n";
     for (int i = 1; i <= 500; ++i)
@@ -407,15 +412,18 @@ void tst_UxRecentFilesMenu::hostileFilesAreReadSafely_data()
     QTest::newRow("long list") << many << firstTen;
     QTest::newRow("negative size") << QByteArray(other + "[RecentFiles]\nfiles\\size=-4\nfiles\\1\\url=file:///srv/x\n")
                                    << QStringList();
-    QTest::newRow("size not a number") << QByteArray(other + "[RecentFiles]\nfiles\\size=lots\nfiles\\1\\url=file:///srv/x\n")
+    QTest::newRow("size not a number") << QByteArray(other
+                                                     + "[RecentFiles]\nfiles\\size=lots\nfiles\\1\\url=file:///srv/x\n")
                                        << QStringList();
     QTest::newRow("missing and bad urls")
-        << QByteArray(other + "[RecentFiles]\nfiles\\size=5\nfiles\\1\\displayName=No url\n"
-                              "files\\2\\url=\nfiles\\3\\url=http://exa mple.invalid/\nfiles\\4\\url=file:///srv/ok\n"
-                              "files\\5\\url=file:///srv/ok\n")
+        << QByteArray(other
+                      + "[RecentFiles]\nfiles\\size=5\nfiles\\1\\displayName=No url\n"
+                        "files\\2\\url=\nfiles\\3\\url=http://exa mple.invalid/\nfiles\\4\\url=file:///srv/ok\n"
+                        "files\\5\\url=file:///srv/ok\n")
         << QStringList{u"file:///srv/ok"_s};
-    QTest::newRow("junk lines") << QByteArray(other + "\x01\x02 junk ]]][[\n=novalue\n[RecentFiles]\n@@@\n"
-                                                      "files\\size=1\nfiles\\1\\url=file:///srv/junk-survivor\n")
+    QTest::newRow("junk lines") << QByteArray(other
+                                              + "\x01\x02 junk ]]][[\n=novalue\n[RecentFiles]\n@@@\n"
+                                                "files\\size=1\nfiles\\1\\url=file:///srv/junk-survivor\n")
                                 << QStringList{u"file:///srv/junk-survivor"_s};
     QTest::newRow("binary garbage") << QByteArray(other + QByteArray(300, '\xff') + "\n") << QStringList();
 }

@@ -228,8 +228,8 @@ void tst_UxSelectAction::setItemsMakesChoicesAndSeparators_data()
     QTest::addColumn<QList<bool>>("separators");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("choices and separator") << QStringList{u"One"_s, QString(), u"Two"_s} << false
-                                           << QList<bool>{false, true, false} << true;
+    QTest::newRow("choices and separator")
+        << QStringList{u"One"_s, QString(), u"Two"_s} << false << QList<bool>{false, true, false} << true;
     QTest::newRow("empty") << QStringList() << false << QList<bool>() << false;
     QTest::newRow("empty but editable") << QStringList() << true << QList<bool>() << true;
     QTest::newRow("only separator") << QStringList{QString()} << false << QList<bool>{true} << true;
@@ -813,7 +813,8 @@ void tst_UxSelectAction::fontActionFiltersFamilies()
     QVERIFY(!smooth.items().contains(m_bitmapFamily));
     QCOMPARE(smooth.items(), sortedSmooth());
     toolBar.addAction(&smooth);
-    QCOMPARE(qobject_cast<QFontComboBox *>(toolBar.widgetForAction(&smooth))->fontFilters(), QFontComboBox::ScalableFonts);
+    QCOMPARE(qobject_cast<QFontComboBox *>(toolBar.widgetForAction(&smooth))->fontFilters(),
+             QFontComboBox::ScalableFonts);
     UxFontAction both(5, nullptr);
     QVERIFY(!both.items().contains(m_bitmapFamily));
     for (const QString &family : both.items())
@@ -954,7 +955,8 @@ void tst_UxSelectAction::fontSizeActionReportsSizeBeforeSelectSignals()
     UxFontSizeAction action(nullptr);
     ToolBarFixture fixture(&action);
     QStringList log;
-    connect(&action, &UxFontSizeAction::fontSizeChanged, &action, [&](int s) { log.append(u"size:"_s + QString::number(s)); });
+    connect(&action, &UxFontSizeAction::fontSizeChanged, &action,
+            [&](int s) { log.append(u"size:"_s + QString::number(s)); });
     TriggerLog triggers(&action);
     QComboBox *combo = fixture.combo(&action);
     QVERIFY(combo);
@@ -962,8 +964,7 @@ void tst_UxSelectAction::fontSizeActionReportsSizeBeforeSelectSignals()
     QVERIFY(row > 0);
     combo->setCurrentIndex(row);
     QCOMPARE(log, QStringList{u"size:12"_s});
-    QCOMPARE(triggers.entries,
-             QStringList({u"action:12"_s, u"index:"_s + QString::number(row), u"text:12"_s}));
+    QCOMPARE(triggers.entries, QStringList({u"action:12"_s, u"index:"_s + QString::number(row), u"text:12"_s}));
     QCOMPARE(action.fontSize(), 12);
 }
 

@@ -249,7 +249,8 @@ void tst_UxStateActions::fullScreenActionFollowsWindow()
     QCOMPARE(triggered.size(), 2);
 
     // Connected the usual way, the action drives the window.
-    connect(&action, &QAction::toggled, &window, [&window](bool on) { UxToggleFullScreenAction::setFullScreen(&window, on); });
+    connect(&action, &QAction::toggled, &window,
+            [&window](bool on) { UxToggleFullScreenAction::setFullScreen(&window, on); });
     action.trigger();
     QVERIFY(window.isFullScreen());
     QVERIFY(action.isChecked());

@@ -13,8 +13,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -730,8 +730,8 @@ void tst_UxDatePicker::closeButtonClosesWindow()
 void tst_UxDatePicker::pickerAccessibility()
 {
     UxDatePicker picker;
-    for (const char *name : {"yearBackward", "monthBackward", "selectMonth", "selectYear", "monthForward",
-                             "yearForward", "todayButton"}) {
+    for (const char *name :
+         {"yearBackward", "monthBackward", "selectMonth", "selectYear", "monthForward", "yearForward", "todayButton"}) {
         QAccessibleInterface *iface =
             QAccessible::queryAccessibleInterface(picker.findChild<QToolButton *>(QString::fromLatin1(name)));
         QVERIFY(iface);
@@ -751,8 +751,8 @@ void tst_UxDatePicker::popupEntries_data()
     QTest::addColumn<int>("modes");
     QTest::addColumn<bool>("withMap");
     QTest::addColumn<QStringList>("expected");
-    const QStringList keywords = {u"Next Year"_s, u"Next Month"_s, u"Next Week"_s, u"Tomorrow"_s, u"Today"_s,
-                                  u"Yesterday"_s, u"Last Week"_s, u"Last Month"_s, u"Last Year"_s};
+    const QStringList keywords = {u"Next Year"_s, u"Next Month"_s, u"Next Week"_s,  u"Tomorrow"_s, u"Today"_s,
+                                  u"Yesterday"_s, u"Last Week"_s,  u"Last Month"_s, u"Last Year"_s};
     QTest::newRow("picker only") << int(UxDatePickerPopup::DatePickerEntry) << false << QStringList{u"[picker]"_s};
     QTest::newRow("keywords") << int(UxDatePickerPopup::KeywordEntries) << false << keywords;
     QTest::newRow("everything")
@@ -772,7 +772,8 @@ void tst_UxDatePicker::popupEntries()
     QCOMPARE(int(popup.modes()), modes);
     QVERIFY(popup.actions().isEmpty()); // built when about to show
     if (withMap) {
-        popup.setDateMap({{QDate(2024, 1, 2), QString()}, {QDate(2024, 2, 1), u"SEPARATOR"_s},
+        popup.setDateMap({{QDate(2024, 1, 2), QString()},
+                          {QDate(2024, 2, 1), u"SEPARATOR"_s},
                           {QDate(2024, 9, 17), u"Moon festival"_s}});
         QCOMPARE(popup.dateMap().size(), 3);
     }
@@ -788,8 +789,9 @@ void tst_UxDatePicker::popupRangeKeepsNoDate()
     UxDatePickerPopup popup(UxDatePickerPopup::KeywordEntries | UxDatePickerPopup::NoDateEntry);
     popup.setDateRange(QDate(), pinnedToday);
     Q_EMIT popup.aboutToShow();
-    QCOMPARE(actionTexts(popup), (QStringList{u"Today"_s, u"Yesterday"_s, u"Last Week"_s, u"Last Month"_s,
-                                              u"Last Year"_s, u"---"_s, u"No Date"_s}));
+    QCOMPARE(actionTexts(popup),
+             (QStringList{u"Today"_s, u"Yesterday"_s, u"Last Week"_s, u"Last Month"_s, u"Last Year"_s, u"---"_s,
+                          u"No Date"_s}));
     const QList<QAction *> actions = popup.actions();
     QCOMPARE(actions.first()->data().toDate(), pinnedToday);
     QCOMPARE(actions.at(3)->data().toDate(), QDate(2024, 4, 15));

@@ -180,8 +180,10 @@ void tst_UxDateTimeCombos::menuKeywordEntersDate()
     auto *menu = box.findChild<UxDatePickerPopup *>();
     QVERIFY(menu);
     QStringList order;
-    connect(&box, &UxDateComboBox::dateChanged, this, [&](const QDate &d) { order << u"changed "_s + d.toString(Qt::ISODate); });
-    connect(&box, &UxDateComboBox::dateEntered, this, [&](const QDate &d) { order << u"entered "_s + d.toString(Qt::ISODate); });
+    connect(&box, &UxDateComboBox::dateChanged, this,
+            [&](const QDate &d) { order << u"changed "_s + d.toString(Qt::ISODate); });
+    connect(&box, &UxDateComboBox::dateEntered, this,
+            [&](const QDate &d) { order << u"entered "_s + d.toString(Qt::ISODate); });
     Q_EMIT menu->aboutToShow();
     QAction *tomorrow = nullptr;
     for (QAction *action : menu->actions()) {
@@ -457,8 +459,9 @@ void tst_UxDateTimeCombos::dateMenuStaysOnScreen()
     QTRY_VERIFY(menu->isVisible());
     const QRect screen = box.screen()->geometry();
     const QRect menuRect = menu->geometry();
-    QVERIFY2(screen.contains(menuRect), qPrintable(u"%1,%2 %3x%4"_s.arg(menuRect.x()).arg(menuRect.y())
-                                                       .arg(menuRect.width()).arg(menuRect.height())));
+    QVERIFY2(
+        screen.contains(menuRect),
+        qPrintable(u"%1,%2 %3x%4"_s.arg(menuRect.x()).arg(menuRect.y()).arg(menuRect.width()).arg(menuRect.height())));
     const QRect boxRect(box.mapToGlobal(QPoint(0, 0)), box.size());
     QCOMPARE(menuRect.bottom() <= boxRect.top(), above);
     menu->hide();
@@ -635,8 +638,8 @@ void tst_UxDateTimeCombos::timeKeysWrapAtMidnight_data()
         << QTime(23, 59) << int(Qt::Key_Up) << QTime(8, 0) << QTime(23, 59);
     QTest::newRow("down") << QTime(9, 0) << int(Qt::Key_Down) << QTime(0, 0) << QTime(8, 59);
     QTest::newRow("page up") << QTime(9, 0) << int(Qt::Key_PageUp) << QTime(0, 0) << QTime(10, 0);
-    QTest::newRow("page down below the minimum") << QTime(8, 30) << int(Qt::Key_PageDown) << QTime(8, 0)
-                                                 << QTime(8, 30);
+    QTest::newRow("page down below the minimum")
+        << QTime(8, 30) << int(Qt::Key_PageDown) << QTime(8, 0) << QTime(8, 30);
 }
 
 void tst_UxDateTimeCombos::timeKeysWrapAtMidnight()
@@ -696,11 +699,9 @@ void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne_data()
     QTest::newRow("minimum moves up") << 1 << QList<QTime>{midnight, last, QTime(0, 1), last};
     QTest::newRow("minimum moves down") << 1 << QList<QTime>{QTime(0, 1), last, midnight, last};
     QTest::newRow("maximum moves down") << 15 << QList<QTime>{midnight, last, midnight, QTime(17, 0)};
-    QTest::newRow("both ends move") << 15
-                                    << QList<QTime>{QTime(8, 0), QTime(18, 0), QTime(7, 10), QTime(18, 30, 5)};
+    QTest::newRow("both ends move") << 15 << QList<QTime>{QTime(8, 0), QTime(18, 0), QTime(7, 10), QTime(18, 30, 5)};
     QTest::newRow("no common entry") << 15 << QList<QTime>{QTime(1, 0), QTime(2, 0), QTime(5, 0), QTime(6, 0)};
-    QTest::newRow("back and forth") << 1
-                                    << QList<QTime>{QTime(0, 1), last, midnight, QTime(12, 0), QTime(0, 1), last};
+    QTest::newRow("back and forth") << 1 << QList<QTime>{QTime(0, 1), last, midnight, QTime(12, 0), QTime(0, 1), last};
 }
 
 void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne()
@@ -756,13 +757,12 @@ void tst_UxDateTimeCombos::inputMaskFromLocale_data()
     QTest::addColumn<QLocale::FormatType>("format");
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("en_US, 12-hour") << QLocale(u"en_US"_s) << QLocale::ShortFormat << u"09\\:99\\ xx"_s
-                                    << u"9:30 PM"_s;
+    QTest::newRow("en_US, 12-hour") << QLocale(u"en_US"_s) << QLocale::ShortFormat << u"09\\:99\\ xx"_s << u"9:30 PM"_s;
     QTest::newRow("de_DE, 24-hour") << QLocale(u"de_DE"_s) << QLocale::ShortFormat << u"09\\:99"_s << u"21:30"_s;
-    QTest::newRow("he_IL, 24-hour, right to left") << QLocale(u"he_IL"_s) << QLocale::ShortFormat << u"09\\:99"_s
-                                                    << u"21:30"_s;
-    QTest::newRow("ur_PK, 12-hour, right to left") << QLocale(u"ur_PK"_s) << QLocale::ShortFormat
-                                                    << u"09\\:99\\ xx"_s << u"9:30 PM"_s;
+    QTest::newRow("he_IL, 24-hour, right to left")
+        << QLocale(u"he_IL"_s) << QLocale::ShortFormat << u"09\\:99"_s << u"21:30"_s;
+    QTest::newRow("ur_PK, 12-hour, right to left")
+        << QLocale(u"ur_PK"_s) << QLocale::ShortFormat << u"09\\:99\\ xx"_s << u"9:30 PM"_s;
 }
 
 void tst_UxDateTimeCombos::inputMaskFromLocale()

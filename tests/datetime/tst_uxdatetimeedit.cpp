@@ -132,8 +132,8 @@ void tst_UxDateTimeEdit::optionsShowAndEnableBoxes_data()
     QTest::newRow("everything shown") << int(E::ShowCalendar | E::ShowDate | E::ShowTime | E::ShowTimeZone
                                              | E::SelectCalendar | E::SelectTimeZone)
                                       << QList<bool>{true, true, true, true} << QList<bool>{true, true, true, true};
-    QTest::newRow("zone shown, not selectable") << int(E::ShowTimeZone) << QList<bool>{false, false, false, true}
-                                                << QList<bool>{false, true, true, false};
+    QTest::newRow("zone shown, not selectable")
+        << int(E::ShowTimeZone) << QList<bool>{false, false, false, true} << QList<bool>{false, true, true, false};
 }
 
 void tst_UxDateTimeEdit::optionsShowAndEnableBoxes()
@@ -318,7 +318,8 @@ void tst_UxDateTimeEdit::resetDateTimeRangeClearsBoth()
     w.editor->setDateTimeRange(QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QDateTime(QDate(2031, 1, 1), QTime(0, 0)));
     w.combo("m_dateCombo")->setFocus();
     w.outside->setFocus();
-    QTRY_COMPARE(boxes.texts(), QStringList{u"The entered date and time is before the minimum allowed date and time."_s});
+    QTRY_COMPARE(boxes.texts(),
+                 QStringList{u"The entered date and time is before the minimum allowed date and time."_s});
 }
 
 void tst_UxDateTimeEdit::typedDateReachesEditor()
@@ -411,8 +412,8 @@ void tst_UxDateTimeEdit::focusOutWarnings_data()
     const QDateTime before(QDate(2024, 1, 1), QTime(6, 0));
     QTest::newRow("before the minimum") << before << QString()
                                         << u"The entered date and time is before the minimum allowed date and time."_s;
-    QTest::newRow("custom text with the limit") << before << u"Frühestens %1"_s
-                                                << u"Frühestens Montag, 1. Januar 2024 08:00:00 CET"_s;
+    QTest::newRow("custom text with the limit")
+        << before << u"Frühestens %1"_s << u"Frühestens Montag, 1. Januar 2024 08:00:00 CET"_s;
     QTest::newRow("after the maximum") << QDateTime(QDate(2025, 1, 1), QTime(0, 0)) << QString()
                                        << u"The entered date and time is after the maximum allowed date and time."_s;
     QTest::newRow("not a date") << QDateTime(QDate(), QTime(6, 0)) << QString()
@@ -467,9 +468,9 @@ void tst_UxDateTimeEdit::accessibility()
 {
     UxDateTimeEdit editor;
     const QList<QPair<const char *, QString>> expected = {{"m_calendarCombo", u"Calendar"_s},
-                                                         {"m_dateCombo", u"Date"_s},
-                                                         {"m_timeCombo", u"Time"_s},
-                                                         {"m_timeZoneCombo", u"Time zone"_s}};
+                                                          {"m_dateCombo", u"Date"_s},
+                                                          {"m_timeCombo", u"Time"_s},
+                                                          {"m_timeZoneCombo", u"Time zone"_s}};
     for (const auto &entry : expected) {
         auto *combo = editor.findChild<QComboBox *>(QString::fromLatin1(entry.first));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(combo);

@@ -102,8 +102,7 @@ void tst_UxDesignerPlugin::loaderBuildsTheFormWithPropertiesAndChildren()
         QCOMPARE(QLatin1String(widget->metaObject()->className()), QLatin1String(expected.className));
         QCOMPARE(widget->toolTip(), QLatin1String(expected.className) + u" tip"_s);
         for (const char *property : expected.stringProperties) {
-            QCOMPARE(widget->property(property).toString(),
-                     QLatin1String(sampleText) + u' ' + QLatin1String(property));
+            QCOMPARE(widget->property(property).toString(), QLatin1String(sampleText) + u' ' + QLatin1String(property));
         }
         if (expected.childName) {
             auto *child = form->findChild<QLabel *>(QLatin1String(expected.childName));

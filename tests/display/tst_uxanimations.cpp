@@ -23,7 +23,8 @@ namespace
 {
 const QList<QColor> &frameColours()
 {
-    static const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta, Qt::black, Qt::white};
+    static const QList<QColor> colours{Qt::red,  Qt::green,   Qt::blue,  Qt::yellow,
+                                       Qt::cyan, Qt::magenta, Qt::black, Qt::white};
     return colours;
 }
 
@@ -50,7 +51,8 @@ QColor iconColour(const QToolButton *button)
 
 bool sameColour(const QColor &a, const QColor &b)
 {
-    return a.isValid() && b.isValid() && qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8 && qAbs(a.blue() - b.blue()) < 8;
+    return a.isValid() && b.isValid() && qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8
+        && qAbs(a.blue() - b.blue()) < 8;
 }
 
 QTimer *frameTimer(UxPixmapSequenceOverlayPainter *painter)
@@ -106,7 +108,8 @@ void tst_UxAnimations::initTestCase()
 
 void tst_UxAnimations::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
 void tst_UxAnimations::cleanup()
@@ -200,7 +203,8 @@ void tst_UxAnimations::loadingFromFiles()
 
 void tst_UxAnimations::sequencesAreSharedValues()
 {
-    const UxPixmapSequence original(QPixmap::fromImage(DisplayFixtures::strip(16, 4, 1, frameColours())), QSize(16, 16));
+    const UxPixmapSequence original(QPixmap::fromImage(DisplayFixtures::strip(16, 4, 1, frameColours())),
+                                    QSize(16, 16));
     UxPixmapSequence copy = original;
     QCOMPARE(copy.frameCount(), 4);
     QCOMPARE(copy.frameAt(2).cacheKey(), original.frameAt(2).cacheKey());
@@ -234,8 +238,10 @@ void tst_UxAnimations::sequenceTravelsThroughQueuedSignals()
     QVERIFY(QMetaType::fromName("UxPixmapSequence").isValid());
     SequenceSender sender;
     UxPixmapSequenceWidget widget;
-    connect(&sender, &SequenceSender::sequenceReady, &widget, &UxPixmapSequenceWidget::setSequence, Qt::QueuedConnection);
-    Q_EMIT sender.sequenceReady(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(12, 3, 1, frameColours())), QSize(12, 12)));
+    connect(&sender, &SequenceSender::sequenceReady, &widget, &UxPixmapSequenceWidget::setSequence,
+            Qt::QueuedConnection);
+    Q_EMIT sender.sequenceReady(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(12, 3, 1, frameColours())), QSize(12, 12)));
     QTRY_COMPARE(widget.sequence().frameCount(), 3);
     const QVariant variant = QVariant::fromValue(widget.sequence());
     QCOMPARE(variant.value<UxPixmapSequence>().frameCount(), 3);
@@ -247,7 +253,8 @@ void tst_UxAnimations::overlayPlaysOnTopOfTheWidget()
     widget.resize(100, 100);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    UxPixmapSequenceOverlayPainter painter(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 3, 1, frameColours())), QSize(10, 10)));
+    UxPixmapSequenceOverlayPainter painter(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 3, 1, frameColours())), QSize(10, 10)));
     QCOMPARE(painter.interval(), 200);
     QCOMPARE(painter.alignment(), Qt::AlignCenter);
     painter.setInterval(20);
@@ -270,7 +277,8 @@ void tst_UxAnimations::overlayTicksOnlyWhileShown()
 {
     GrayWidget widget;
     widget.resize(60, 60);
-    UxPixmapSequenceOverlayPainter painter(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 2, 1, frameColours())), QSize(10, 10)));
+    UxPixmapSequenceOverlayPainter painter(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 2, 1, frameColours())), QSize(10, 10)));
     painter.setInterval(20);
     painter.setWidget(&widget);
     painter.start();
@@ -293,7 +301,8 @@ void tst_UxAnimations::overlayRestartsWhenPlacementChanges()
     GrayWidget widget;
     widget.resize(60, 60);
     widget.show();
-    UxPixmapSequenceOverlayPainter painter(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 3, 1, frameColours())), QSize(10, 10)));
+    UxPixmapSequenceOverlayPainter painter(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 3, 1, frameColours())), QSize(10, 10)));
     painter.setInterval(20);
     painter.setWidget(&widget);
     painter.start();
@@ -318,7 +327,8 @@ void tst_UxAnimations::overlayRectAndOffset()
     QCOMPARE(painter.rect(), QRect(0, 0, 80, 40));
     painter.setRect(QRect(10, 10, 20, 20));
     QCOMPARE(painter.rect(), QRect(10, 10, 20, 20));
-    painter.setSequence(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(6, 1, 1, frameColours())), QSize(6, 6)));
+    painter.setSequence(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(6, 1, 1, frameColours())), QSize(6, 6)));
     painter.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     painter.setOffset(QPoint(3, 4));
     QCOMPARE(painter.offset(), QPoint(3, 4));
@@ -335,7 +345,8 @@ void tst_UxAnimations::overlayRectAndOffset()
 
 void tst_UxAnimations::overlayOutlivesItsWidget()
 {
-    UxPixmapSequenceOverlayPainter painter(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 2, 1, frameColours())), QSize(10, 10)));
+    UxPixmapSequenceOverlayPainter painter(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 2, 1, frameColours())), QSize(10, 10)));
     painter.setInterval(5);
     auto *widget = new GrayWidget;
     widget->resize(40, 40);
@@ -501,7 +512,8 @@ void tst_UxAnimations::animatedFileWithoutFramesNeverRestarts()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, decodable);
-    const QString path = m_dir.filePath(QStringLiteral("broken-%1.gif").arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'-'));
+    const QString path = m_dir.filePath(
+        QStringLiteral("broken-%1.gif").arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'-'));
     QVERIFY(DisplayFixtures::writeFile(path, bytes));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 

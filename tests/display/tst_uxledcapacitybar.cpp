@@ -39,7 +39,8 @@ public:
     }
     static constexpr auto capacityElement = QStyle::ControlElement(QStyle::CE_CustomBase + 7);
 
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *data) const override
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
     {
         if (hint == StyleHint(0xff000001)) {
             askedNames.append(widget ? widget->objectName() : QString());
@@ -47,7 +48,8 @@ public:
         }
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
     {
         if (element == capacityElement) {
             const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
@@ -141,7 +143,8 @@ private Q_SLOTS:
 
 void tst_UxLedCapacityBar::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
 void tst_UxLedCapacityBar::cleanup()
@@ -478,8 +481,10 @@ void tst_UxLedCapacityBar::blockModeDrawsWholeBlocks()
         if (runs == 0)
             continue;
         // Block 0 spans tube x 12 to 17, two pixels in from the widget's edge.
-        const QPair<int, int> firstBlock = direction == Qt::LeftToRight ? differing.at(1) : differing.at(differing.size() - 2);
-        const QPair<int, int> expected = direction == Qt::LeftToRight ? qMakePair(14, 19) : qMakePair(200 - 20, 200 - 15);
+        const QPair<int, int> firstBlock =
+            direction == Qt::LeftToRight ? differing.at(1) : differing.at(differing.size() - 2);
+        const QPair<int, int> expected =
+            direction == Qt::LeftToRight ? qMakePair(14, 19) : qMakePair(200 - 20, 200 - 15);
         QCOMPARE(firstBlock, expected);
     }
 }

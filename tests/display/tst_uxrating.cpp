@@ -122,7 +122,8 @@ private Q_SLOTS:
 
 void tst_UxRating::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
     DisplayFixtures::installTheme(QStringLiteral("displaytest-plain"));
 }
 
@@ -149,7 +150,8 @@ void tst_UxRating::paintsRatingHoverAndEmptyStars_data()
     QTest::newRow("above the maximum") << plain << true << 14 << -1 << QStringLiteral("AAAAAAAAAA");
     QTest::newRow("negative rating") << plain << true << -3 << -1 << QStringLiteral("IIIIIIIIII");
     QTest::newRow("disabled shows no hover") << plain << false << 4 << 8 << QStringLiteral("IIIIFFFFFF");
-    QTest::newRow("theme with unrated icon") << QStringLiteral("displaytest") << true << 7 << -1 << QStringLiteral("AAAAAAAUUU");
+    QTest::newRow("theme with unrated icon")
+        << QStringLiteral("displaytest") << true << 7 << -1 << QStringLiteral("AAAAAAAUUU");
 }
 
 void tst_UxRating::paintsRatingHoverAndEmptyStars()
@@ -322,23 +324,34 @@ void tst_UxRating::hitTestFollowsThePaintedRow_data()
     QTest::newRow("right of the row") << int(Qt::AlignCenter) << ltr << packed << QPoint(80, 8) << -1;
     QTest::newRow("below the row") << int(Qt::AlignCenter) << ltr << packed << QPoint(10, 16) << -1;
     QTest::newRow("centre, right to left") << int(Qt::AlignCenter) << rtl << packed << QPoint(79, 8) << 0;
-    QTest::newRow("centred in a wide rectangle") << int(Qt::AlignCenter) << ltr << QRect(0, 0, 200, 16) << QPoint(59, 8) << -1;
+    QTest::newRow("centred in a wide rectangle")
+        << int(Qt::AlignCenter) << ltr << QRect(0, 0, 200, 16) << QPoint(59, 8) << -1;
 
     // Justified: the stars at 0, 26, 52, 78 and 104 of a 120-pixel row.
     const QRect wide(0, 0, 120, 16);
-    QTest::newRow("justified, last star") << int(Qt::AlignJustify | Qt::AlignVCenter) << ltr << wide << QPoint(110, 8) << 9;
-    QTest::newRow("justified, fourth star") << int(Qt::AlignJustify | Qt::AlignVCenter) << ltr << wide << QPoint(85, 8) << 7;
-    QTest::newRow("justified, right to left, first star") << int(Qt::AlignJustify | Qt::AlignVCenter) << rtl << wide << QPoint(110, 8) << 1;
+    QTest::newRow("justified, last star")
+        << int(Qt::AlignJustify | Qt::AlignVCenter) << ltr << wide << QPoint(110, 8) << 9;
+    QTest::newRow("justified, fourth star")
+        << int(Qt::AlignJustify | Qt::AlignVCenter) << ltr << wide << QPoint(85, 8) << 7;
+    QTest::newRow("justified, right to left, first star")
+        << int(Qt::AlignJustify | Qt::AlignVCenter) << rtl << wide << QPoint(110, 8) << 1;
 
     // Left aligned in 200 pixels, right to left: the row is painted at 120..199.
     const QRect room(0, 0, 200, 16);
-    QTest::newRow("left, right to left, first star") << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(190, 8) << 1;
-    QTest::newRow("left, right to left, last star") << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(122, 8) << 10;
-    QTest::newRow("left, right to left, empty side") << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(10, 8) << -1;
-    QTest::newRow("right, right to left, first star") << int(Qt::AlignRight | Qt::AlignVCenter) << rtl << room << QPoint(70, 8) << 1;
-    QTest::newRow("right, left to right, first star") << int(Qt::AlignRight | Qt::AlignVCenter) << ltr << room << QPoint(125, 8) << 1;
-    QTest::newRow("bottom aligned, above the row") << int(Qt::AlignLeft | Qt::AlignBottom) << ltr << QRect(0, 0, 80, 40) << QPoint(10, 10) << -1;
-    QTest::newRow("bottom aligned, on the row") << int(Qt::AlignLeft | Qt::AlignBottom) << ltr << QRect(0, 0, 80, 40) << QPoint(10, 30) << 1;
+    QTest::newRow("left, right to left, first star")
+        << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(190, 8) << 1;
+    QTest::newRow("left, right to left, last star")
+        << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(122, 8) << 10;
+    QTest::newRow("left, right to left, empty side")
+        << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(10, 8) << -1;
+    QTest::newRow("right, right to left, first star")
+        << int(Qt::AlignRight | Qt::AlignVCenter) << rtl << room << QPoint(70, 8) << 1;
+    QTest::newRow("right, left to right, first star")
+        << int(Qt::AlignRight | Qt::AlignVCenter) << ltr << room << QPoint(125, 8) << 1;
+    QTest::newRow("bottom aligned, above the row")
+        << int(Qt::AlignLeft | Qt::AlignBottom) << ltr << QRect(0, 0, 80, 40) << QPoint(10, 10) << -1;
+    QTest::newRow("bottom aligned, on the row")
+        << int(Qt::AlignLeft | Qt::AlignBottom) << ltr << QRect(0, 0, 80, 40) << QPoint(10, 30) << 1;
 }
 
 void tst_UxRating::hitTestFollowsThePaintedRow()
@@ -352,7 +365,9 @@ void tst_UxRating::hitTestFollowsThePaintedRow()
     painter.setAlignment(Qt::Alignment(alignment));
     painter.setLayoutDirection(Qt::LayoutDirection(direction));
     QCOMPARE(painter.ratingFromPosition(rect, pos), expected);
-    QCOMPARE(UxRatingPainter::getRatingFromPosition(rect, Qt::Alignment(alignment), Qt::LayoutDirection(direction), pos), expected);
+    QCOMPARE(
+        UxRatingPainter::getRatingFromPosition(rect, Qt::Alignment(alignment), Qt::LayoutDirection(direction), pos),
+        expected);
 }
 
 void tst_UxRating::highDensityPaintsSharpStarsInPlace()
@@ -454,9 +469,12 @@ void tst_UxRating::clicksLandOnTheStarUnderTheMouse_data()
 
     for (int star = 0; star < 5; ++star) {
         QTest::addRow("justified, star %d", star + 1) << int(Qt::AlignJustify) << int(Qt::LeftToRight) << 240 << star;
-        QTest::addRow("justified, right to left, star %d", star + 1) << int(Qt::AlignJustify) << int(Qt::RightToLeft) << 240 << star;
-        QTest::addRow("left, right to left, star %d", star + 1) << int(Qt::AlignLeft) << int(Qt::RightToLeft) << 240 << star;
-        QTest::addRow("right, right to left, star %d", star + 1) << int(Qt::AlignRight) << int(Qt::RightToLeft) << 240 << star;
+        QTest::addRow("justified, right to left, star %d", star + 1)
+            << int(Qt::AlignJustify) << int(Qt::RightToLeft) << 240 << star;
+        QTest::addRow("left, right to left, star %d", star + 1)
+            << int(Qt::AlignLeft) << int(Qt::RightToLeft) << 240 << star;
+        QTest::addRow("right, right to left, star %d", star + 1)
+            << int(Qt::AlignRight) << int(Qt::RightToLeft) << 240 << star;
     }
 }
 

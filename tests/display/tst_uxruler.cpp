@@ -99,7 +99,8 @@ private Q_SLOTS:
 
 void tst_UxRuler::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
 void tst_UxRuler::cleanup()
@@ -159,12 +160,16 @@ void tst_UxRuler::metricStylePresets_data()
     QTest::addColumn<double>("pixels");
     QTest::addColumn<QString>("label");
     // The tiny distance stays 1 where a preset does not name it.
-    QTest::newRow("pixel") << int(UxRuler::Pixel) << QList<int>{1, 1, 5, 10} << false << 10.0 << QStringLiteral("pixel");
+    QTest::newRow("pixel") << int(UxRuler::Pixel) << QList<int>{1, 1, 5, 10} << false << 10.0
+                           << QStringLiteral("pixel");
     QTest::newRow("inch") << int(UxRuler::Inch) << QList<int>{1, 2, 4, 8} << true << 9.0 << QStringLiteral("inch");
-    QTest::newRow("millimetres") << int(UxRuler::Millimetres) << QList<int>{1, 1, 5, 10} << false << 3.0 << QStringLiteral("mm");
-    QTest::newRow("centimetres") << int(UxRuler::Centimetres) << QList<int>{1, 1, 5, 10} << false << 3.0 << QStringLiteral("cm");
+    QTest::newRow("millimetres") << int(UxRuler::Millimetres) << QList<int>{1, 1, 5, 10} << false << 3.0
+                                 << QStringLiteral("mm");
+    QTest::newRow("centimetres") << int(UxRuler::Centimetres) << QList<int>{1, 1, 5, 10} << false << 3.0
+                                 << QStringLiteral("cm");
     QTest::newRow("metres") << int(UxRuler::Metres) << QList<int>{1, 1, 5, 10} << false << 3.0 << QStringLiteral("m");
-    QTest::newRow("custom keeps everything") << int(UxRuler::Custom) << QList<int>{1, 5, 10, 50} << false << 10.0 << QString();
+    QTest::newRow("custom keeps everything")
+        << int(UxRuler::Custom) << QList<int>{1, 5, 10, 50} << false << 10.0 << QString();
 }
 
 void tst_UxRuler::metricStylePresets()

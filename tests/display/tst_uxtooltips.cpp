@@ -96,8 +96,9 @@ private Q_SLOTS:
 void tst_UxToolTips::init()
 {
     // The offscreen platform says so for tool-tip and pop-up windows.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(
-        "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the keyboard|grabbing the mouse)$)")));
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the "
+                       "keyboard|grabbing the mouse)$)")));
     QCursor::setPos(QPoint(790, 790));
 }
 

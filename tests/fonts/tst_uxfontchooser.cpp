@@ -200,9 +200,9 @@ void tst_UxFontChooser::createFontListFilters_data()
                            << sortedFamilies([](const QString &f) { return QFontDatabase::isFixedPitch(f); });
     QTest::newRow("smooth") << uint(UxFontChooser::SmoothScalableCriterion)
                             << sortedFamilies([](const QString &f) { return QFontDatabase::isSmoothlyScalable(f); });
-    QTest::newRow("bitmap scalable")
-        << uint(UxFontChooser::ScalableCriterion)
-        << sortedFamilies([](const QString &f) { return QFontDatabase::isBitmapScalable(f); });
+    QTest::newRow("bitmap scalable") << uint(UxFontChooser::ScalableCriterion) << sortedFamilies([](const QString &f) {
+        return QFontDatabase::isBitmapScalable(f);
+    });
     QTest::newRow("smooth wins over bitmap scalable")
         << uint(UxFontChooser::ScalableCriterion | UxFontChooser::SmoothScalableCriterion)
         << sortedFamilies([](const QString &f) { return QFontDatabase::isSmoothlyScalable(f); });
@@ -253,7 +253,8 @@ void tst_UxFontChooser::ownFamilyListTakesOddNames()
     QSignalSpy selected(&chooser, &UxFontChooser::fontSelected);
     chooser.setFontListItems({u"DejaVu Sans [Misc]"_s, u"["_s, u"]["_s, u" "_s, u"Nowhere [Nobody"_s});
     // "[" and " " both have an empty display name: the first of them is kept.
-    QCOMPARE(parts.texts(parts.family), QStringList({QString(), u"]"_s, u"DejaVu Sans [Misc]"_s, u"Nowhere [Nobody]"_s}));
+    QCOMPARE(parts.texts(parts.family),
+             QStringList({QString(), u"]"_s, u"DejaVu Sans [Misc]"_s, u"Nowhere [Nobody]"_s}));
     for (int row = 0; row < parts.family->count(); ++row) {
         parts.family->setCurrentRow(row);
         QVERIFY(parts.style->count() >= 1);
@@ -274,8 +275,10 @@ void tst_UxFontChooser::constructionFlags_data()
 
     QTest::newRow("none") << UxFontChooser::DisplayFlags() << false << true << false;
     QTest::newRow("framed") << UxFontChooser::DisplayFlags(UxFontChooser::FramedDisplay) << true << true << false;
-    QTest::newRow("only fixed") << UxFontChooser::DisplayFlags(UxFontChooser::OnlyFixedFonts) << false << false << false;
-    QTest::newRow("difference boxes") << UxFontChooser::DisplayFlags(UxFontChooser::DifferenceBoxes) << false << true << true;
+    QTest::newRow("only fixed") << UxFontChooser::DisplayFlags(UxFontChooser::OnlyFixedFonts) << false << false
+                                << false;
+    QTest::newRow("difference boxes") << UxFontChooser::DisplayFlags(UxFontChooser::DifferenceBoxes) << false << true
+                                      << true;
 }
 
 void tst_UxFontChooser::constructionFlags()
@@ -318,7 +321,8 @@ void tst_UxFontChooser::constructionFlags()
     if (flags.testFlag(UxFontChooser::OnlyFixedFonts)) {
         for (const QString &family : families)
             QVERIFY2(QFontDatabase::isFixedPitch(family), qPrintable(family));
-        QCOMPARE(chooser->font().family().toLower(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toLower());
+        QCOMPARE(chooser->font().family().toLower(),
+                 QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toLower());
     } else {
         QCOMPARE(families.size(), QFontDatabase::families().size());
         QCOMPARE(chooser->font().family(), QGuiApplication::font().family());
@@ -331,7 +335,8 @@ void tst_UxFontChooser::differenceBoxesEnableTheirColumns()
 {
     UxFontChooser chooser(UxFontChooser::DifferenceBoxes, nullptr);
     ChooserParts parts(&chooser);
-    for (QWidget *w : std::initializer_list<QWidget *>{parts.family, parts.style, parts.size, parts.spin, parts.onlyFixed})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{parts.family, parts.style, parts.size, parts.spin, parts.onlyFixed})
         QVERIFY(!w->isEnabled());
     QCOMPARE(chooser.fontDiffFlags(), UxFontChooser::FontDiffFlags());
 
@@ -719,8 +724,8 @@ void tst_UxFontChooser::chooserIsAccessible()
     QCOMPARE(iface->text(QAccessible::Name), u"Heading font"_s);
 
     ChooserParts parts(&chooser);
-    const QList<QPair<QWidget *, QString>> named{{parts.family, u"Font"_s}, {parts.style, u"Font style"_s},
-                                                 {parts.size, u"Size"_s}, {parts.spin, u"Size"_s}};
+    const QList<QPair<QWidget *, QString>> named{
+        {parts.family, u"Font"_s}, {parts.style, u"Font style"_s}, {parts.size, u"Size"_s}, {parts.spin, u"Size"_s}};
     for (const auto &[widget, name] : named) {
         QAccessibleInterface *child = QAccessible::queryAccessibleInterface(widget);
         QCOMPARE(child->text(QAccessible::Name), name);
@@ -847,8 +852,9 @@ void tst_UxFontChooser::requesterToolTipsNameTheTitle()
     requester.setTitle(u"Heading"_s);
     QCOMPARE(requester.title(), u"Heading"_s);
     QCOMPARE(requester.label()->toolTip(), u"Preview of the \"Heading\" font"_s);
-    QCOMPARE(requester.label()->whatsThis(),
-             u"This is a preview of the \"Heading\" font. You can change it by clicking the \"Choose Font...\" button."_s);
+    QCOMPARE(
+        requester.label()->whatsThis(),
+        u"This is a preview of the \"Heading\" font. You can change it by clicking the \"Choose Font...\" button."_s);
     requester.setTitle(QString());
     QCOMPARE(requester.label()->toolTip(), u"Preview of the selected font"_s);
 }

@@ -102,10 +102,10 @@ struct BarWindow
     explicit BarWindow(UxMultiTabBar::UxMultiTabBarPosition pos, Qt::LayoutDirection direction = Qt::LeftToRight)
     {
         window.setLayoutDirection(direction);
-        auto *layout = new QBoxLayout(pos == UxMultiTabBar::Left || pos == UxMultiTabBar::Right
-                                          ? QBoxLayout::LeftToRight
-                                          : QBoxLayout::TopToBottom,
-                                      &window);
+        auto *layout =
+            new QBoxLayout(pos == UxMultiTabBar::Left || pos == UxMultiTabBar::Right ? QBoxLayout::LeftToRight
+                                                                                     : QBoxLayout::TopToBottom,
+                           &window);
         layout->setContentsMargins(0, 0, 0, 0);
         bar = new UxMultiTabBar(pos);
         layout->addWidget(bar);
@@ -170,7 +170,8 @@ void tst_UxMultiTabBar::initTestCase()
 
 void tst_UxMultiTabBar::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
     m_style->clear();
     // Away from every window, so that no tab is hovered.
     QCursor::setPos(QPoint(799, 799));
@@ -317,8 +318,11 @@ void tst_UxMultiTabBar::buttonsComeFirstAndDriveTheSeparator()
     const int tabX = w.bar->tab(1)->mapTo(w.bar, QPoint(0, 0)).x();
     QVERIFY(separator->width() >= 4 && separator->height() >= 4);
     QVERIFY2(first->geometry().right() < separator->x() && separator->geometry().right() < tabX,
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(first->geometry().right()).arg(separator->x())
-                        .arg(separator->geometry().right()).arg(tabX)));
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(first->geometry().right())
+                            .arg(separator->x())
+                            .arg(separator->geometry().right())
+                            .arg(tabX)));
 
     first->hide();
     QVERIFY(separator->isVisible());
@@ -365,7 +369,8 @@ void tst_UxMultiTabBar::sizeHintGrowsAlongTheBarWhenTextShows()
 
     bar.setTab(1, true);
     const QSize raised = tab->sizeHint();
-    QVERIFY2(along(raised) > along(iconOnly) + textWidth, qPrintable(QStringLiteral("%1 vs %2").arg(along(raised)).arg(along(iconOnly))));
+    QVERIFY2(along(raised) > along(iconOnly) + textWidth,
+             qPrintable(QStringLiteral("%1 vs %2").arg(along(raised)).arg(along(iconOnly))));
     QCOMPARE(across(raised), across(iconOnly));
     QCOMPARE(tab->minimumSizeHint(), iconOnly);
 
@@ -420,8 +425,12 @@ void tst_UxMultiTabBar::paintsIconAndTextOnTheRightSides()
         QCOMPARE(ink.icon.size(), QSize(16, 16));
         QVERIFY(ink.textPixels > 20);
         const QString where = QStringLiteral("icon %1,%2 text %3,%4 %5x%6")
-                                  .arg(ink.icon.x()).arg(ink.icon.y()).arg(ink.text.x()).arg(ink.text.y())
-                                  .arg(ink.text.width()).arg(ink.text.height());
+                                  .arg(ink.icon.x())
+                                  .arg(ink.icon.y())
+                                  .arg(ink.text.x())
+                                  .arg(ink.text.y())
+                                  .arg(ink.text.width())
+                                  .arg(ink.text.height());
         switch (iconSide) {
         case 'b':
             QVERIFY2(ink.text.bottom() < ink.icon.top(), qPrintable(where));

@@ -57,7 +57,8 @@ private Q_SLOTS:
     void init()
     {
         // The offscreen platform cannot raise a popup or grab the keyboard for it.
-        QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support (raise|grabbing|propagateSizeHints))"_qs));
+        QTest::failOnWarning(
+            QRegularExpression(u"^(?!This plugin does not support (raise|grabbing|propagateSizeHints))"_qs));
     }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 

@@ -75,14 +75,8 @@ struct StateOf
 class RecordingMaintainer : public UxViewStateMaintainerBase
 {
 public:
-    void saveViewState() override
-    {
-        calls.append(QStringLiteral("save"));
-    }
-    void restoreViewState() override
-    {
-        calls.append(QStringLiteral("restore"));
-    }
+    void saveViewState() override { calls.append(QStringLiteral("save")); }
+    void restoreViewState() override { calls.append(QStringLiteral("restore")); }
     QStringList calls;
 };
 
@@ -185,7 +179,8 @@ void tst_UxViewStateSerializer::savesKeysOfExpansionSelectionAndCurrent()
     serializer.setView(&view);
     QCOMPARE(serializer.view(), &view);
     QCOMPARE(serializer.selectionModel(), view.selectionModel());
-    QCOMPARE(serializer.expansionKeys(), (QStringList{QStringLiteral("A"), QStringLiteral("A/A1"), QStringLiteral("B/B1")}));
+    QCOMPARE(serializer.expansionKeys(),
+             (QStringList{QStringLiteral("A"), QStringLiteral("A/A1"), QStringLiteral("B/B1")}));
     QCOMPARE(serializer.selectionKeys(), (QStringList{QStringLiteral("B"), QStringLiteral("A/A1")}));
     QCOMPARE(serializer.currentIndexKey(), QStringLiteral("A/A2"));
     QCOMPARE(serializer.scrollState(), qMakePair(0, 0));
@@ -245,7 +240,8 @@ void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches()
     if (tree) {
         // Item 6 of a folder arrives in a later batch than the folder itself.
         selection = QStringList{QStringLiteral("Folder 1/Item 2"), QStringLiteral("Folder 3/Item 6")};
-        expansion = QStringList{QStringLiteral("Folder 1"), QStringLiteral("Folder 1/Deep"), QStringLiteral("Folder 4")};
+        expansion =
+            QStringList{QStringLiteral("Folder 1"), QStringLiteral("Folder 1/Deep"), QStringLiteral("Folder 4")};
         current = QStringLiteral("Folder 4/Item 5");
     } else {
         selection = QStringList{QStringLiteral("Row 3"), QStringLiteral("Row 27"), QStringLiteral("Row 48")};
@@ -403,9 +399,10 @@ void tst_UxViewStateSerializer::emptyAndUnresolvableKeys()
     QPointer<PathSerializer> guard(restorer);
     restorer->setView(f.view.get());
     const QString huge(100000, QLatin1Char('k'));
-    restorer->restoreFrom({QStringLiteral("Folder 0/Item 1"), QStringLiteral("///"), huge, QStringLiteral("Folder 9/Nope")},
-                          {QStringLiteral("Folder 0"), QStringLiteral("Folder 0/Item 1/Nothing"), QString()},
-                          QStringLiteral("Folder 7/Item 0"), 5, 5);
+    restorer->restoreFrom(
+        {QStringLiteral("Folder 0/Item 1"), QStringLiteral("///"), huge, QStringLiteral("Folder 9/Nope")},
+        {QStringLiteral("Folder 0"), QStringLiteral("Folder 0/Item 1/Nothing"), QString()},
+        QStringLiteral("Folder 7/Item 0"), 5, 5);
     const StateOf state(f.view.get());
     QCOMPARE(state.selection, QStringList{QStringLiteral("Folder 0/Item 1")});
     QCOMPARE(state.expansion, QStringList{QStringLiteral("Folder 0")});
@@ -467,8 +464,7 @@ void tst_UxViewStateSerializer::maintainerSavesBeforeAndRestoresAfterReset()
 
     int rowsAtSave = -1;
     int rowsAtRestore = -1;
-    connect(&model, &QAbstractItemModel::modelAboutToBeReset, &maintainer,
-            [&] { rowsAtSave = model.rowCount(); });
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, &maintainer, [&] { rowsAtSave = model.rowCount(); });
     connect(&model, &QAbstractItemModel::modelReset, &maintainer, [&] { rowsAtRestore = model.rowCount(); });
     resetModel(&model);
     QCOMPARE(maintainer.calls, (QStringList{QStringLiteral("save"), QStringLiteral("restore")}));
@@ -483,12 +479,18 @@ void tst_UxViewStateSerializer::maintainerFollowsOnlyTheLastSetter_data()
     QTest::addColumn<int>("callsForA");
     QTest::addColumn<int>("callsForB");
     // Each setter names a view or a selection model over model A or model B; null is "none".
-    QTest::newRow("selection model, then another") << "selection A" << "selection B" << 0 << 2;
-    QTest::newRow("view, then another") << "view A" << "view B" << 0 << 2;
-    QTest::newRow("view, then a selection model of another model") << "view A" << "selection B" << 0 << 2;
-    QTest::newRow("selection model, then a view of another model") << "selection A" << "view B" << 0 << 2;
-    QTest::newRow("view, then its own selection model") << "view A" << "own selection A" << 2 << 0;
-    QTest::newRow("view, then none") << "view A" << "none" << 0 << 0;
+    QTest::newRow("selection model, then another") << "selection A"
+                                                   << "selection B" << 0 << 2;
+    QTest::newRow("view, then another") << "view A"
+                                        << "view B" << 0 << 2;
+    QTest::newRow("view, then a selection model of another model") << "view A"
+                                                                   << "selection B" << 0 << 2;
+    QTest::newRow("selection model, then a view of another model") << "selection A"
+                                                                   << "view B" << 0 << 2;
+    QTest::newRow("view, then its own selection model") << "view A"
+                                                        << "own selection A" << 2 << 0;
+    QTest::newRow("view, then none") << "view A"
+                                     << "none" << 0 << 0;
 }
 
 void tst_UxViewStateSerializer::maintainerFollowsOnlyTheLastSetter()
@@ -542,8 +544,9 @@ void tst_UxViewStateSerializer::roundTripThroughSettingsInTwoProcesses()
 
     {
         QSettings saved(file, QSettings::IniFormat);
-        QCOMPARE(saved.value(QStringLiteral("expansion")).toStringList(),
-                 (QStringList{QStringLiteral("Folder 1"), QStringLiteral("Folder 1/Deep"), QStringLiteral("Folder 4")}));
+        QCOMPARE(
+            saved.value(QStringLiteral("expansion")).toStringList(),
+            (QStringList{QStringLiteral("Folder 1"), QStringLiteral("Folder 1/Deep"), QStringLiteral("Folder 4")}));
         QCOMPARE(saved.value(QStringLiteral("current")).toString(), QStringLiteral("Folder 1/Item 3"));
     }
 
@@ -568,9 +571,10 @@ void tst_UxViewStateSerializer::damagedSavedStateRestoresWhatItCan_data()
                       "[scroll]\nvertical=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1\\x61)\n")
         << QString() << QStringLiteral("Folder 4") << QStringLiteral("Folder 4/Item 5");
     QTest::newRow("truncated in the middle of a list")
-        << QByteArray("[General]\ncurrent=Folder 2/Deep\nexpansion=Folder 1, Folder 1/De")
-        << QString() << QStringLiteral("Folder 1|Folder 2") << QStringLiteral("Folder 2/Deep");
-    static const char garbage[] = "\xff\xfe\x00\x01[Gen\n=\n\x00\n[General]\nselection=Folder 0/Item 1\n\x80\x81=\x00\n";
+        << QByteArray("[General]\ncurrent=Folder 2/Deep\nexpansion=Folder 1, Folder 1/De") << QString()
+        << QStringLiteral("Folder 1|Folder 2") << QStringLiteral("Folder 2/Deep");
+    static const char garbage[] =
+        "\xff\xfe\x00\x01[Gen\n=\n\x00\n[General]\nselection=Folder 0/Item 1\n\x80\x81=\x00\n";
     QTest::newRow("binary garbage around a good line")
         << QByteArray(garbage, sizeof(garbage) - 1) << QStringLiteral("Folder 0/Item 1") << QString() << QString();
     QTest::newRow("empty file") << QByteArray() << QString() << QString() << QString();

@@ -29,7 +29,8 @@ struct SelectorFixture
     {
         selector.availableListWidget()->addItems(
             {QStringLiteral("Delta"), QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Bravo")});
-        selector.selectedListWidget()->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+        selector.selectedListWidget()->addItems(
+            {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
         selector.availableListWidget()->setSelectionMode(QAbstractItemView::ExtendedSelection);
         selector.selectedListWidget()->setSelectionMode(QAbstractItemView::ExtendedSelection);
         selector.resize(500, 300);
@@ -119,17 +120,19 @@ void tst_UxActionSelector::addMovesSelectionByPolicy_data()
     QTest::addColumn<QStringList>("expected");
     // "Two" is current in the selected list; Delta, Alpha and Charlie move in that order.
     QTest::newRow("below current") << UxActionSelector::BelowCurrent
-                                   << QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Delta"),
-                                                  QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Three")};
+                                   << QStringList{QStringLiteral("One"),     QStringLiteral("Two"),
+                                                  QStringLiteral("Delta"),   QStringLiteral("Alpha"),
+                                                  QStringLiteral("Charlie"), QStringLiteral("Three")};
     QTest::newRow("at top") << UxActionSelector::AtTop
                             << QStringList{QStringLiteral("Charlie"), QStringLiteral("Alpha"), QStringLiteral("Delta"),
-                                           QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+                                           QStringLiteral("One"),     QStringLiteral("Two"),   QStringLiteral("Three")};
     QTest::newRow("at bottom") << UxActionSelector::AtBottom
-                               << QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"),
-                                              QStringLiteral("Delta"), QStringLiteral("Alpha"), QStringLiteral("Charlie")};
+                               << QStringList{QStringLiteral("One"),   QStringLiteral("Two"),
+                                              QStringLiteral("Three"), QStringLiteral("Delta"),
+                                              QStringLiteral("Alpha"), QStringLiteral("Charlie")};
     QTest::newRow("sorted") << UxActionSelector::Sorted
                             << QStringList{QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Delta"),
-                                           QStringLiteral("One"), QStringLiteral("Three"), QStringLiteral("Two")};
+                                           QStringLiteral("One"),   QStringLiteral("Three"),   QStringLiteral("Two")};
 }
 
 void tst_UxActionSelector::addMovesSelectionByPolicy()
@@ -160,8 +163,9 @@ void tst_UxActionSelector::removeSortsTheAvailableList()
     f.select(f.selected(), {QStringLiteral("Two"), QStringLiteral("One")});
     QSignalSpy removed(&f.selector, &UxActionSelector::removed);
     f.button("removeButton")->click();
-    QCOMPARE(texts(f.available()), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"),
-                                                QStringLiteral("Delta"), QStringLiteral("One"), QStringLiteral("Two")}));
+    QCOMPARE(texts(f.available()),
+             (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"),
+                          QStringLiteral("Delta"), QStringLiteral("One"), QStringLiteral("Two")}));
     QCOMPARE(texts(f.selected()), QStringList{QStringLiteral("Three")});
     QCOMPARE(removed.count(), 2);
     QCOMPARE(QApplication::focusWidget(), f.available());
@@ -247,7 +251,8 @@ void tst_UxActionSelector::doubleClickMovesWhenAllowed()
     QTest::mouseDClick(f.selected()->viewport(), Qt::LeftButton, Qt::NoModifier, back);
     QCOMPARE(removed.count(), 1);
     QCOMPARE(texts(f.available()),
-             (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"), QStringLiteral("Delta")}));
+             (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"),
+                          QStringLiteral("Delta")}));
 }
 
 void tst_UxActionSelector::returnMovesTheCurrentItem()
@@ -260,8 +265,9 @@ void tst_UxActionSelector::returnMovesTheCurrentItem()
     f.selected()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     QTest::keyClick(f.available(), Qt::Key_Return);
     QCOMPARE(added.count(), 1);
-    QCOMPARE(texts(f.selected()), (QStringList{QStringLiteral("One"), QStringLiteral("Charlie"), QStringLiteral("Two"),
-                                               QStringLiteral("Three")}));
+    QCOMPARE(texts(f.selected()),
+             (QStringList{QStringLiteral("One"), QStringLiteral("Charlie"), QStringLiteral("Two"),
+                          QStringLiteral("Three")}));
     QCOMPARE(f.selected()->currentItem()->text(), QStringLiteral("Charlie"));
     QCOMPARE(QApplication::focusWidget(), f.selected());
     QSignalSpy removed(&f.selector, &UxActionSelector::removed);
@@ -385,7 +391,8 @@ void tst_UxActionSelector::iconsFollowLayoutDirection()
         QCOMPARE(selector.findChild<QToolButton *>(QStringLiteral("addButton"))->icon().name(), addIcon);
         QCOMPARE(selector.findChild<QToolButton *>(QStringLiteral("removeButton"))->icon().name(), removeIcon);
         selector.setButtonIcon(QStringLiteral("dialog-ok"), UxActionSelector::ButtonUp);
-        QCOMPARE(selector.findChild<QToolButton *>(QStringLiteral("upButton"))->icon().name(), QStringLiteral("dialog-ok"));
+        QCOMPARE(selector.findChild<QToolButton *>(QStringLiteral("upButton"))->icon().name(),
+                 QStringLiteral("dialog-ok"));
     }
     TestIconTheme::uninstall();
 }

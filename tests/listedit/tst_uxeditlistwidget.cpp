@@ -95,9 +95,9 @@ void tst_UxEditListWidget::newWidgetHasEditorListAndButtons()
     QVERIFY(widget.currentText().isEmpty());
     QCOMPARE(widget.sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
     const QList<QPair<QPushButton *, QString>> buttons = {{widget.addButton(), QStringLiteral("&Add")},
-                                                         {widget.removeButton(), QStringLiteral("&Remove")},
-                                                         {widget.upButton(), QStringLiteral("Move &Up")},
-                                                         {widget.downButton(), QStringLiteral("Move &Down")}};
+                                                          {widget.removeButton(), QStringLiteral("&Remove")},
+                                                          {widget.upButton(), QStringLiteral("Move &Up")},
+                                                          {widget.downButton(), QStringLiteral("Move &Down")}};
     for (const auto &entry : buttons) {
         QVERIFY(entry.first);
         QCOMPARE(entry.first->text(), entry.second);
@@ -268,11 +268,17 @@ void tst_UxEditListWidget::moveButtonsSwapEntries_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("selectedAfter");
     QTest::newRow("up from the middle") << true << 1
-                                        << QStringList{QStringLiteral("east"), QStringLiteral("north"), QStringLiteral("south")} << 0;
+                                        << QStringList{QStringLiteral("east"), QStringLiteral("north"),
+                                                       QStringLiteral("south")}
+                                        << 0;
     QTest::newRow("up from the bottom") << true << 2
-                                        << QStringList{QStringLiteral("north"), QStringLiteral("south"), QStringLiteral("east")} << 1;
+                                        << QStringList{QStringLiteral("north"), QStringLiteral("south"),
+                                                       QStringLiteral("east")}
+                                        << 1;
     QTest::newRow("down from the top") << false << 0
-                                       << QStringList{QStringLiteral("east"), QStringLiteral("north"), QStringLiteral("south")} << 1;
+                                       << QStringList{QStringLiteral("east"), QStringLiteral("north"),
+                                                      QStringLiteral("south")}
+                                       << 1;
 }
 
 void tst_UxEditListWidget::moveButtonsSwapEntries()
@@ -354,9 +360,10 @@ void tst_UxEditListWidget::settersAndInsertsEmitNothing()
     widget.insertItem(QStringLiteral("west"));
     widget.insertItem(QStringLiteral("centre"), 0);
     widget.insertStringList({QStringLiteral("up"), QStringLiteral("down")}, 2);
-    QCOMPARE(widget.items(), (QStringList{QStringLiteral("centre"), QStringLiteral("north"), QStringLiteral("up"),
-                                          QStringLiteral("down"), QStringLiteral("east"), QStringLiteral("south"),
-                                          QStringLiteral("west")}));
+    QCOMPARE(
+        widget.items(),
+        (QStringList{QStringLiteral("centre"), QStringLiteral("north"), QStringLiteral("up"), QStringLiteral("down"),
+                     QStringLiteral("east"), QStringLiteral("south"), QStringLiteral("west")}));
     QCOMPARE(widget.count(), 7);
     QCOMPARE(widget.text(2), QStringLiteral("up"));
     QVERIFY(widget.text(99).isEmpty());
@@ -368,12 +375,16 @@ void tst_UxEditListWidget::insertStringListHonoursTheIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("negative appends") << -1 << QStringList{QStringLiteral("north"), QStringLiteral("east"), QStringLiteral("south"),
-                                                           QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("at the start") << 0 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("north"),
-                                                      QStringLiteral("east"), QStringLiteral("south")};
-    QTest::newRow("past the end appends") << 50 << QStringList{QStringLiteral("north"), QStringLiteral("east"), QStringLiteral("south"),
-                                                               QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("negative appends") << -1
+                                      << QStringList{QStringLiteral("north"), QStringLiteral("east"),
+                                                     QStringLiteral("south"), QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("at the start") << 0
+                                  << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("north"),
+                                                 QStringLiteral("east"), QStringLiteral("south")};
+    QTest::newRow("past the end appends")
+        << 50
+        << QStringList{QStringLiteral("north"), QStringLiteral("east"), QStringLiteral("south"), QStringLiteral("a"),
+                       QStringLiteral("b")};
 }
 
 void tst_UxEditListWidget::insertStringListHonoursTheIndex()

@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -335,8 +335,8 @@ void tst_UxSelectors::pointerSetsTheValue()
     selector.resize(size);
     selector.show();
     QVERIFY(QTest::qWaitForWindowExposed(&selector));
-    const QPoint point = orientation == Qt::Horizontal ? QPoint(position, size.height() / 2)
-                                                       : QPoint(size.width() / 2, position);
+    const QPoint point =
+        orientation == Qt::Horizontal ? QPoint(position, size.height() / 2) : QPoint(size.width() / 2, position);
     QTest::mouseClick(&selector, Qt::LeftButton, Qt::NoModifier, point);
     QCOMPARE(selector.value(), expected);
     // Painting a strip of any size and range draws without failing.
@@ -463,7 +463,8 @@ void tst_UxSelectors::gradientFillsTheStrip()
     const QImage image = grabbed(&selector);
     const QRect rect = selector.contentsRect();
     const QPoint first = rect.topLeft() + QPoint(1, 1);
-    const QPoint last = orientation == Qt::Horizontal ? rect.topRight() + QPoint(-1, 1) : rect.bottomLeft() + QPoint(1, -1);
+    const QPoint last =
+        orientation == Qt::Horizontal ? rect.topRight() + QPoint(-1, 1) : rect.bottomLeft() + QPoint(1, -1);
     QVERIFY(qRed(image.pixel(first)) > 240 && qBlue(image.pixel(first)) < 15);
     QVERIFY(qBlue(image.pixel(last)) > 240 && qRed(image.pixel(last)) < 15);
 }
@@ -520,8 +521,10 @@ void tst_UxSelectors::xyRangeRefusesEmptyBounds_data()
 {
     QTest::addColumn<QList<int>>("bounds");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("x") << QList<int>{0, 0, 0, 10} << QStringLiteral("UxXYSelector::setRange invalid range:  0  ==  0  (for X) ");
-    QTest::newRow("y") << QList<int>{0, 5, 10, 5} << QStringLiteral("UxXYSelector::setRange invalid range:  5  ==  5  (for Y) ");
+    QTest::newRow("x") << QList<int>{0, 0, 0, 10}
+                       << QStringLiteral("UxXYSelector::setRange invalid range:  0  ==  0  (for X) ");
+    QTest::newRow("y") << QList<int>{0, 5, 10, 5}
+                       << QStringLiteral("UxXYSelector::setRange invalid range:  5  ==  5  (for Y) ");
     QTest::newRow("inverted is kept") << QList<int>{10, 0, 0, 10} << QString();
 }
 

@@ -44,7 +44,8 @@ public:
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     {
     }
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *data) const override
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
     {
         if (hint == StyleHint(0xff000001)) {
             const QString name = widget ? widget->objectName() : QString();
@@ -153,7 +154,8 @@ void tst_UxHelpers::initTestCase()
 
 void tst_UxHelpers::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
     UxCursor::setHideCursorDelay(60);
 }
 
@@ -382,15 +384,19 @@ void tst_UxHelpers::urlDropsReplaceTheText_data()
     QTest::addColumn<QByteArray>("legacyList");
     QTest::addColumn<QString>("expected");
     const QList<QUrl> one{QUrl(QStringLiteral("https://example.org/report.pdf"))};
-    QTest::newRow("URL with its text") << one << QStringLiteral("the text") << QByteArray() << QStringLiteral("the text");
-    QTest::newRow("URL without text") << one << QString() << QByteArray() << QStringLiteral("https://example.org/report.pdf");
+    QTest::newRow("URL with its text") << one << QStringLiteral("the text") << QByteArray()
+                                       << QStringLiteral("the text");
+    QTest::newRow("URL without text") << one << QString() << QByteArray()
+                                      << QStringLiteral("https://example.org/report.pdf");
     QTest::newRow("local files without text")
-        << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/srv/share/a.txt")), QUrl::fromLocalFile(QStringLiteral("/srv/share/b c.txt"))}
+        << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/srv/share/a.txt")),
+                       QUrl::fromLocalFile(QStringLiteral("/srv/share/b c.txt"))}
         << QString() << QByteArray() << QStringLiteral("/srv/share/a.txt /srv/share/b c.txt");
-    QTest::newRow("password is not shown") << QList<QUrl>{QUrl(QStringLiteral("ftp://ann:secret@example.org/in"))} << QString()
-                                           << QByteArray() << QStringLiteral("ftp://ann@example.org/in");
+    QTest::newRow("password is not shown") << QList<QUrl>{QUrl(QStringLiteral("ftp://ann:secret@example.org/in"))}
+                                           << QString() << QByteArray() << QStringLiteral("ftp://ann@example.org/in");
     QTest::newRow("older URI list only") << QList<QUrl>() << QString()
-                                         << QByteArray("# comment\r\nhttps://example.org/x\r\nhttps://example.org/y\r\n")
+                                         << QByteArray(
+                                                "# comment\r\nhttps://example.org/x\r\nhttps://example.org/y\r\n")
                                          << QStringLiteral("https://example.org/x https://example.org/y");
 }
 
@@ -453,8 +459,10 @@ void tst_UxHelpers::customStyleElements()
     widget.setStyle(&style);
     QSignalSpy renamed(&widget, &QObject::objectNameChanged);
     QCOMPARE(UxStyleExtensions::customControlElement(bar, &widget), QStyle::ControlElement(QStyle::CE_CustomBase + 1));
-    QCOMPARE(UxStyleExtensions::customStyleHint(QStringLiteral("SH_Glow"), &widget), QStyle::StyleHint(QStyle::SH_CustomBase + 2));
-    QCOMPARE(UxStyleExtensions::customSubElement(QStringLiteral("SE_Gauge"), &widget), QStyle::SubElement(QStyle::SE_CustomBase + 3));
+    QCOMPARE(UxStyleExtensions::customStyleHint(QStringLiteral("SH_Glow"), &widget),
+             QStyle::StyleHint(QStyle::SH_CustomBase + 2));
+    QCOMPARE(UxStyleExtensions::customSubElement(QStringLiteral("SE_Gauge"), &widget),
+             QStyle::SubElement(QStyle::SE_CustomBase + 3));
     QCOMPARE(UxStyleExtensions::customSubElement(QStringLiteral("SE_Unknown"), &widget), QStyle::SubElement(0));
     QCOMPARE(widget.objectName(), QStringLiteral("gauge"));
     QCOMPARE(renamed.size(), 0);
@@ -529,7 +537,8 @@ void tst_UxHelpers::userTimestampKeepsTheNewest_data()
     QTest::newRow("newer across the wrap") << qulonglong(0xfffffff0) << qulonglong(5) << qulonglong(5);
     QTest::newRow("older across the wrap") << qulonglong(5) << qulonglong(0xfffffff0) << qulonglong(5);
     QTest::newRow("half the range ahead is older") << qulonglong(1) << qulonglong(0x80000000) << qulonglong(1);
-    QTest::newRow("just under half ahead is newer") << qulonglong(1) << qulonglong(0x7fffffff) << qulonglong(0x7fffffff);
+    QTest::newRow("just under half ahead is newer")
+        << qulonglong(1) << qulonglong(0x7fffffff) << qulonglong(0x7fffffff);
 }
 
 void tst_UxHelpers::userTimestampKeepsTheNewest()

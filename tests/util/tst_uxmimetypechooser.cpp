@@ -18,8 +18,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include <QStandardPaths>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -55,10 +55,7 @@ public:
         qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_oldPath);
     }
 
-    ~EditorOnPath()
-    {
-        qputenv("PATH", m_oldPath);
-    }
+    ~EditorOnPath() { qputenv("PATH", m_oldPath); }
 
     QStringList recordedArguments() const
     {
@@ -216,7 +213,8 @@ void tst_UxMimeTypeChooser::initTestCase()
 
 void tst_UxMimeTypeChooser::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
 void tst_UxMimeTypeChooser::cleanup()
@@ -291,7 +289,8 @@ void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags_data()
     QTest::newRow("patterns") << int(UxMimeTypeChooser::ShowPatterns)
                               << QStringList{QStringLiteral("MIME Type"), QStringLiteral("Patterns")};
     QTest::newRow("both") << int(UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns)
-                          << QStringList{QStringLiteral("MIME Type"), QStringLiteral("Comment"), QStringLiteral("Patterns")};
+                          << QStringList{QStringLiteral("MIME Type"), QStringLiteral("Comment"),
+                                         QStringLiteral("Patterns")};
 }
 
 void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags()
@@ -333,12 +332,17 @@ void tst_UxMimeTypeChooser::groupsToShowAndUnknownNames_data()
     QTest::newRow("image and a group that does not exist")
         << QStringList{QStringLiteral("image"), QStringLiteral("nosuchgroup")} << QStringList{}
         << QStringList{QStringLiteral("image")} << QStringList{};
-    QTest::newRow("groups are case-sensitive") << QStringList{QStringLiteral("IMAGE")} << QStringList{}
-                                               << QStringList{} << QStringList{};
+    QTest::newRow("groups are case-sensitive")
+        << QStringList{QStringLiteral("IMAGE")} << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("unknown and malformed names")
         << QStringList{QStringLiteral("image"), QStringLiteral("text")}
-        << QStringList{QString(), QStringLiteral("image"), QStringLiteral("image/"), QStringLiteral("/png"),
-                       QStringLiteral("IMAGE/PNG"), QStringLiteral("image/no-such-type"), QStringLiteral("text/plain ")}
+        << QStringList{QString(),
+                       QStringLiteral("image"),
+                       QStringLiteral("image/"),
+                       QStringLiteral("/png"),
+                       QStringLiteral("IMAGE/PNG"),
+                       QStringLiteral("image/no-such-type"),
+                       QStringLiteral("text/plain ")}
         << QStringList{QStringLiteral("image"), QStringLiteral("text")} << QStringList{};
 }
 
@@ -391,13 +395,15 @@ void tst_UxMimeTypeChooser::expandsCheckedOrDefaultGroup()
             }
         }
         const QStandardItem *target = selected.isEmpty() ? parts.group(defaultGroup) : parts.type(firstMet);
-        QTRY_VERIFY(parts.tree->viewport()->rect().intersects(parts.tree->visualRect(parts.proxy->mapFromSource(target->index()))));
+        QTRY_VERIFY(parts.tree->viewport()->rect().intersects(
+            parts.tree->visualRect(parts.proxy->mapFromSource(target->index()))));
     }
 }
 
 void tst_UxMimeTypeChooser::filterMatchesEveryColumnIgnoringCase()
 {
-    UxMimeTypeChooser chooser(QString(), {}, QString(), {}, UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns);
+    UxMimeTypeChooser chooser(QString(), {}, QString(), {},
+                              UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns);
     ChooserParts parts(&chooser);
     QAbstractItemModelTester tester(parts.proxy);
     const int allGroups = parts.proxy->rowCount();
@@ -415,8 +421,12 @@ void tst_UxMimeTypeChooser::filterMatchesEveryColumnIgnoringCase()
             const QString name = parts.proxy->index(g, 0).data().toString() + QLatin1Char('/')
                 + parts.proxy->index(t, 0, group).data().toString();
             sawPng = sawPng || name == QLatin1String("image/png");
-            QVERIFY(QMimeDatabase().mimeTypeForName(name).globPatterns().join(QLatin1Char(' ')).contains(
-                QRegularExpression(QStringLiteral("\\.png( |$)"), QRegularExpression::CaseInsensitiveOption)));
+            QVERIFY(QMimeDatabase()
+                        .mimeTypeForName(name)
+                        .globPatterns()
+                        .join(QLatin1Char(' '))
+                        .contains(QRegularExpression(QStringLiteral("\\.png( |$)"),
+                                                     QRegularExpression::CaseInsensitiveOption)));
         }
     }
     QVERIFY(sawPng);
@@ -552,13 +562,14 @@ void tst_UxMimeTypeChooser::namesThatCouldBeOptionsAreRefused()
     QVERIFY(!shownErrorDialog());
     // Without a widget the window id is 0.
     UxMimeTypeEditor::editMimeType(QStringLiteral("text/plain"), nullptr);
-    QTRY_COMPARE(editor.recordedArguments(), (QStringList{QStringLiteral("--parent"), QStringLiteral("0"), QStringLiteral("text/plain")}));
+    QTRY_COMPARE(editor.recordedArguments(),
+                 (QStringList{QStringLiteral("--parent"), QStringLiteral("0"), QStringLiteral("text/plain")}));
 }
 
 void tst_UxMimeTypeChooser::dialogWrapsTheChooser()
 {
-    UxMimeTypeChooserDialog dialog(QStringLiteral("File Types"), QStringLiteral("Choose:"), {QStringLiteral("image/png")},
-                                   QStringLiteral("image"));
+    UxMimeTypeChooserDialog dialog(QStringLiteral("File Types"), QStringLiteral("Choose:"),
+                                   {QStringLiteral("image/png")}, QStringLiteral("image"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File Types"));
     QVERIFY(dialog.chooser());
     QCOMPARE(dialog.chooser()->parentWidget(), &dialog);

@@ -57,10 +57,7 @@ struct Selector
         widget.show();
     }
 
-    QLabel *label()
-    {
-        return labelOf(&widget);
-    }
+    QLabel *label() { return labelOf(&widget); }
 
     void drag(QPoint from, QPoint to)
     {
@@ -228,8 +225,9 @@ void tst_UxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize(
     // A new limit keeps the selection on the same part of the image.
     s.widget.setMaximumWidgetSize(space.width() / 2, space.height() / 2);
     const QRect again = s.widget.unzoomedSelectedRegion();
-    QVERIFY2(qAbs(again.left() - full.left()) <= 4 / zoom && qAbs(again.width() - full.width()) <= 4 / zoom,
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(again.x()).arg(again.y()).arg(again.width()).arg(again.height())));
+    QVERIFY2(
+        qAbs(again.left() - full.left()) <= 4 / zoom && qAbs(again.width() - full.width()) <= 4 / zoom,
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(again.x()).arg(again.y()).arg(again.width()).arg(again.height())));
 }
 
 void tst_UxPixmapRegionSelector::freeDragsInEachDirection_data()
@@ -276,13 +274,17 @@ void tst_UxPixmapRegionSelector::fixedRatioDrags_data()
     // Grows along the dominant direction of the drag.
     QTest::newRow("16:9, wide drag") << 16 << 9 << QPoint(10, 10) << QPoint(170, 50) << QRect(10, 10, 160, 90);
     QTest::newRow("16:9, tall drag") << 16 << 9 << QPoint(10, 10) << QPoint(30, 100) << QRect(10, 10, 160, 90);
-    QTest::newRow("16:9, tall drag up left") << 16 << 9 << QPoint(180, 140) << QPoint(170, 50) << QRect(20, 50, 160, 90);
+    QTest::newRow("16:9, tall drag up left")
+        << 16 << 9 << QPoint(180, 140) << QPoint(170, 50) << QRect(20, 50, 160, 90);
     // Shrunk where it would cross an edge, keeping the ratio.
-    QTest::newRow("16:9, across the bottom") << 16 << 9 << QPoint(100, 130) << QPoint(200, 140) << QRect(100, 130, 35, 20);
+    QTest::newRow("16:9, across the bottom")
+        << 16 << 9 << QPoint(100, 130) << QPoint(200, 140) << QRect(100, 130, 35, 20);
     QTest::newRow("16:9, across the right") << 16 << 9 << QPoint(150, 20) << QPoint(190, 140) << QRect(150, 20, 50, 28);
-    QTest::newRow("16:9, across the left going up") << 16 << 9 << QPoint(40, 100) << QPoint(-1, -1) << QRect(0, 78, 40, 22);
+    QTest::newRow("16:9, across the left going up")
+        << 16 << 9 << QPoint(40, 100) << QPoint(-1, -1) << QRect(0, 78, 40, 22);
     QTest::newRow("1:1") << 1 << 1 << QPoint(20, 20) << QPoint(60, 120) << QRect(20, 20, 100, 100);
-    QTest::newRow("negative ratio draws freely") << -4 << 3 << QPoint(20, 20) << QPoint(60, 120) << QRect(20, 20, 40, 100);
+    QTest::newRow("negative ratio draws freely")
+        << -4 << 3 << QPoint(20, 20) << QPoint(60, 120) << QRect(20, 20, 40, 100);
     QTest::newRow("zero height draws freely") << 4 << 0 << QPoint(20, 20) << QPoint(60, 120) << QRect(20, 20, 40, 100);
 }
 
@@ -382,7 +384,9 @@ void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection()
     QCOMPARE(rotated.size(), 1);
 
     QTransform turn;
-    turn.rotate(direction == UxPixmapRegionSelectorWidget::QuarterTurn ? 90 : direction == UxPixmapRegionSelectorWidget::HalfTurn ? 180 : 270);
+    turn.rotate(direction == UxPixmapRegionSelectorWidget::QuarterTurn    ? 90
+                    : direction == UxPixmapRegionSelectorWidget::HalfTurn ? 180
+                                                                          : 270);
     const QImage turned = s.source.transformed(turn);
     QCOMPARE(s.widget.pixmap().toImage().convertToFormat(QImage::Format_RGB32), turned);
     if (keepsContent) {
@@ -419,8 +423,9 @@ void tst_UxPixmapRegionSelector::contextMenuRotates()
     QTest::mousePress(s.label(), Qt::RightButton, {}, QPoint(20, 20));
     QVERIFY(answered);
     QCOMPARE(objectName, QStringLiteral("PixmapRegionSelectorPopup"));
-    QCOMPARE(texts, (QStringList{QStringLiteral("Image Operations"), QStringLiteral("&Rotate Clockwise"),
-                                 QStringLiteral("Rotate &Counterclockwise")}));
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("Image Operations"), QStringLiteral("&Rotate Clockwise"),
+                          QStringLiteral("Rotate &Counterclockwise")}));
     QCOMPARE(rotated.size(), 1);
     QCOMPARE(s.widget.pixmap().size(), QSize(150, 200));
     QCOMPARE(s.widget.pixmap().toImage().pixel(0, 0), s.source.pixel(199, 0));

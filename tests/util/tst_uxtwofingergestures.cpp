@@ -75,7 +75,10 @@ protected:
                 const auto *swipe = qobject_cast<UxTwoFingerSwipe *>(gesture);
                 const auto *tap = qobject_cast<UxTwoFingerTap *>(gesture);
                 records.append({gesture->gestureType(), gesture->state(),
-                                swipe ? swipe->pos() : tap ? tap->pos() : QPointF(), swipe ? swipe->swipeAngle() : 0});
+                                swipe     ? swipe->pos()
+                                    : tap ? tap->pos()
+                                          : QPointF(),
+                                swipe ? swipe->swipeAngle() : 0});
                 gestureEvent->accept(gesture);
             }
             return true;
@@ -252,7 +255,8 @@ void tst_UxTwoFingerGestures::swipeFollowsTheFingers_data()
         << 5000 << Steps{pressTwo, {Step::Move, two, {-30, 0}}, {Step::Release, two, {-30, 0}}}
         << QList<Qt::GestureState>{Qt::GestureStarted, Qt::GestureFinished} << 180.0;
     QTest::newRow("short moves keep triggering, lifting cancels")
-        << 5000 << Steps{pressTwo, {Step::Move, two, {10, 0}}, {Step::Move, two, {20, 0}}, {Step::Release, two, {20, 0}}}
+        << 5000
+        << Steps{pressTwo, {Step::Move, two, {10, 0}}, {Step::Move, two, {20, 0}}, {Step::Release, two, {20, 0}}}
         << QList<Qt::GestureState>{Qt::GestureStarted, Qt::GestureCanceled} << 0.0;
     QTest::newRow("a third finger cancels at once")
         << 5000 << Steps{pressTwo, {Step::Move, two, {10, 0}}, {Step::Press, {2}, {}}, {Step::Move, two, {60, 0}}}
