@@ -221,8 +221,9 @@ UxSelectAction::UxSelectAction(UxSelectActionPrivate &dd, QObject *parent)
     : QWidgetAction(parent)
     , d_ptr(&dd)
 {
-    d_ptr->q_ptr = this;
-    d_ptr->init();
+    Q_D(UxSelectAction);
+    d->q_ptr = this;
+    d->init();
 }
 
 UxSelectAction::~UxSelectAction()

@@ -41,9 +41,10 @@ UxToolBarLabelAction::UxToolBarLabelAction(QAction *buddy, const QString &text, 
     : QWidgetAction(parent)
     , d_ptr(new UxToolBarLabelActionPrivate)
 {
+    Q_D(UxToolBarLabelAction);
     setBuddy(buddy);
     setText(text);
-    d_ptr->label = nullptr;
+    d->label = nullptr;
 }
 
 UxToolBarLabelAction::~UxToolBarLabelAction() = default;

@@ -133,7 +133,9 @@ UxDatePickerPopup::~UxDatePickerPopup() = default;
 
 UxDatePicker *UxDatePickerPopup::datePicker() const
 {
-    return d_ptr->picker();
+    // The picker is made on first use, from this getter too.
+    Q_D(const UxDatePickerPopup);
+    return const_cast<UxDatePickerPopupPrivate *>(d)->picker();
 }
 
 void UxDatePickerPopup::setDate(QDate date)

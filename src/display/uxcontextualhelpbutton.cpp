@@ -76,24 +76,28 @@ void UxContextualHelpButton::setContextualHelpText(const QString &contextualHelp
 
 QString UxContextualHelpButton::contextualHelpText() const
 {
-    return d_ptr->popupLabel->text();
+    Q_D(const UxContextualHelpButton);
+    return d->popupLabel->text();
 }
 
 void UxContextualHelpButton::setHeightHintWidget(const QWidget *widget)
 {
-    d_ptr->heightHintWidget = widget;
+    Q_D(UxContextualHelpButton);
+    d->heightHintWidget = widget;
     updateGeometry();
 }
 
 const QWidget *UxContextualHelpButton::heightHintWidget() const
 {
-    return d_ptr->heightHintWidget.data();
+    Q_D(const UxContextualHelpButton);
+    return d->heightHintWidget.data();
 }
 
 QSize UxContextualHelpButton::sizeHint() const
 {
+    Q_D(const UxContextualHelpButton);
     QSize hint = QToolButton::sizeHint();
-    if (const QWidget *widget = d_ptr->heightHintWidget.data())
+    if (const QWidget *widget = d->heightHintWidget.data())
         hint.setHeight(widget->sizeHint().height());
     return hint;
 }

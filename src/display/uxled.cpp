@@ -151,27 +151,32 @@ UxLed::~UxLed() = default;
 
 UxLed::State UxLed::state() const
 {
-    return d_ptr->state;
+    Q_D(const UxLed);
+    return d->state;
 }
 
 UxLed::Shape UxLed::shape() const
 {
-    return d_ptr->shape;
+    Q_D(const UxLed);
+    return d->shape;
 }
 
 QColor UxLed::color() const
 {
-    return d_ptr->color;
+    Q_D(const UxLed);
+    return d->color;
 }
 
 UxLed::Look UxLed::look() const
 {
-    return d_ptr->look;
+    Q_D(const UxLed);
+    return d->look;
 }
 
 int UxLed::darkFactor() const
 {
-    return d_ptr->darkFactor;
+    Q_D(const UxLed);
+    return d->darkFactor;
 }
 
 void UxLed::setState(State state)

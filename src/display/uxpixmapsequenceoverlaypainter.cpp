@@ -96,12 +96,14 @@ UxPixmapSequenceOverlayPainter::~UxPixmapSequenceOverlayPainter()
 
 UxPixmapSequence UxPixmapSequenceOverlayPainter::sequence() const
 {
-    return d_ptr->sequence;
+    Q_D(const UxPixmapSequenceOverlayPainter);
+    return d->sequence;
 }
 
 int UxPixmapSequenceOverlayPainter::interval() const
 {
-    return d_ptr->timer->interval();
+    Q_D(const UxPixmapSequenceOverlayPainter);
+    return d->timer->interval();
 }
 
 QRect UxPixmapSequenceOverlayPainter::rect() const
@@ -116,12 +118,14 @@ QRect UxPixmapSequenceOverlayPainter::rect() const
 
 Qt::Alignment UxPixmapSequenceOverlayPainter::alignment() const
 {
-    return d_ptr->alignment;
+    Q_D(const UxPixmapSequenceOverlayPainter);
+    return d->alignment;
 }
 
 QPoint UxPixmapSequenceOverlayPainter::offset() const
 {
-    return d_ptr->offset;
+    Q_D(const UxPixmapSequenceOverlayPainter);
+    return d->offset;
 }
 
 void UxPixmapSequenceOverlayPainter::setSequence(const UxPixmapSequence &seq)
@@ -132,7 +136,8 @@ void UxPixmapSequenceOverlayPainter::setSequence(const UxPixmapSequence &seq)
 
 void UxPixmapSequenceOverlayPainter::setInterval(int msecs)
 {
-    d_ptr->timer->setInterval(msecs);
+    Q_D(UxPixmapSequenceOverlayPainter);
+    d->timer->setInterval(msecs);
 }
 
 void UxPixmapSequenceOverlayPainter::setWidget(QWidget *widget)

@@ -137,82 +137,98 @@ UxRatingPainter::~UxRatingPainter() = default;
 
 int UxRatingPainter::maxRating() const
 {
-    return d_ptr->maxRating;
+    Q_D(const UxRatingPainter);
+    return d->maxRating;
 }
 
 void UxRatingPainter::setMaxRating(int max)
 {
-    d_ptr->maxRating = max;
+    Q_D(UxRatingPainter);
+    d->maxRating = max;
 }
 
 bool UxRatingPainter::halfStepsEnabled() const
 {
-    return d_ptr->halfSteps;
+    Q_D(const UxRatingPainter);
+    return d->halfSteps;
 }
 
 void UxRatingPainter::setHalfStepsEnabled(bool enabled)
 {
-    d_ptr->halfSteps = enabled;
+    Q_D(UxRatingPainter);
+    d->halfSteps = enabled;
 }
 
 Qt::Alignment UxRatingPainter::alignment() const
 {
-    return d_ptr->alignment;
+    Q_D(const UxRatingPainter);
+    return d->alignment;
 }
 
 void UxRatingPainter::setAlignment(Qt::Alignment align)
 {
-    d_ptr->alignment = align;
+    Q_D(UxRatingPainter);
+    d->alignment = align;
 }
 
 Qt::LayoutDirection UxRatingPainter::layoutDirection() const
 {
-    return d_ptr->direction;
+    Q_D(const UxRatingPainter);
+    return d->direction;
 }
 
 void UxRatingPainter::setLayoutDirection(Qt::LayoutDirection direction)
 {
-    d_ptr->direction = direction;
+    Q_D(UxRatingPainter);
+    d->direction = direction;
 }
 
 QIcon UxRatingPainter::icon() const
 {
-    return d_ptr->icon;
+    Q_D(const UxRatingPainter);
+    return d->icon;
 }
 
 void UxRatingPainter::setIcon(const QIcon &icon)
 {
-    d_ptr->icon = icon;
+    Q_D(UxRatingPainter);
+    d->icon = icon;
 }
 
 bool UxRatingPainter::isEnabled() const
 {
-    return d_ptr->enabled;
+    Q_D(const UxRatingPainter);
+    return d->enabled;
 }
 
 void UxRatingPainter::setEnabled(bool enabled)
 {
-    d_ptr->enabled = enabled;
+    Q_D(UxRatingPainter);
+    d->enabled = enabled;
 }
 
 QPixmap UxRatingPainter::customPixmap() const
 {
-    return d_ptr->customPixmap;
+    Q_D(const UxRatingPainter);
+    return d->customPixmap;
 }
 
 void UxRatingPainter::setCustomPixmap(const QPixmap &pixmap)
 {
-    d_ptr->customPixmap = pixmap;
+    Q_D(UxRatingPainter);
+    d->customPixmap = pixmap;
 }
 
 int UxRatingPainter::spacing() const
 {
-    return d_ptr->spacing;
+    Q_D(const UxRatingPainter);
+    return d->spacing;
 }
 
 void UxRatingPainter::setSpacing(int spacing)
 {
-    d_ptr->spacing = qMax(0, spacing);
+    Q_D(UxRatingPainter);
+    d->spacing = qMax(0, spacing);
 }
 
 void UxRatingPainter::paint(QPainter *painter, const QRect &rect, int rating, int hoverRating) const

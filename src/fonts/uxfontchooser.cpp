@@ -687,7 +687,8 @@ UxFontChooser::UxFontChooser(DisplayFlags flags, QWidget *parent)
     : QWidget(parent)
     , d_ptr(new UxFontChooserPrivate(this, flags))
 {
-    d_ptr->init();
+    Q_D(UxFontChooser);
+    d->init();
 }
 
 UxFontChooser::~UxFontChooser() = default;

@@ -110,7 +110,8 @@ UxFontRequester::UxFontRequester(QWidget *parent, bool onlyFixed)
     : QWidget(parent)
     , d_ptr(new UxFontRequesterPrivate(this, onlyFixed))
 {
-    d_ptr->init();
+    Q_D(UxFontRequester);
+    d->init();
 }
 
 UxFontRequester::~UxFontRequester() = default;

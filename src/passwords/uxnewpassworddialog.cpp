@@ -221,37 +221,46 @@ UX_FORWARD(UxPassword::RevealMode, setRevealPasswordMode)
 
 bool UxNewPasswordDialog::allowEmptyPasswords() const
 {
-    return d_func()->pwdWidget->allowEmptyPasswords();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->allowEmptyPasswords();
 }
 int UxNewPasswordDialog::minimumPasswordLength() const
 {
-    return d_func()->pwdWidget->minimumPasswordLength();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->minimumPasswordLength();
 }
 int UxNewPasswordDialog::maximumPasswordLength() const
 {
-    return d_func()->pwdWidget->maximumPasswordLength();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->maximumPasswordLength();
 }
 int UxNewPasswordDialog::reasonablePasswordLength() const
 {
-    return d_func()->pwdWidget->reasonablePasswordLength();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->reasonablePasswordLength();
 }
 int UxNewPasswordDialog::passwordStrengthWarningLevel() const
 {
-    return d_func()->pwdWidget->passwordStrengthWarningLevel();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->passwordStrengthWarningLevel();
 }
 QColor UxNewPasswordDialog::backgroundWarningColor() const
 {
-    return d_func()->pwdWidget->backgroundWarningColor();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->backgroundWarningColor();
 }
 bool UxNewPasswordDialog::isPasswordStrengthMeterVisible() const
 {
-    return d_func()->pwdWidget->isPasswordStrengthMeterVisible();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->isPasswordStrengthMeterVisible();
 }
 bool UxNewPasswordDialog::isRevealPasswordAvailable() const
 {
-    return d_func()->pwdWidget->isRevealPasswordAvailable();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->isRevealPasswordAvailable();
 }
 UxPassword::RevealMode UxNewPasswordDialog::revealPasswordMode() const
 {
-    return d_func()->pwdWidget->revealPasswordMode();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->revealPasswordMode();
 }
