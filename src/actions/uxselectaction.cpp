@@ -56,8 +56,8 @@ int rowOfAction(const QComboBox *combo, const QAction *action)
 }
 
 UxSelectActionPrivate::UxSelectActionPrivate(UxSelectAction *q)
-    : actionGroup(new QActionGroup(nullptr))
-    , q_ptr(q)
+    : q_ptr(q)
+    , actionGroup(new QActionGroup(nullptr))
 {
 }
 
@@ -222,7 +222,6 @@ UxSelectAction::UxSelectAction(UxSelectActionPrivate &dd, QObject *parent)
     , d_ptr(&dd)
 {
     Q_D(UxSelectAction);
-    d->q_ptr = this;
     d->init();
 }
 

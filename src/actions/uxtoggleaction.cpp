@@ -22,8 +22,6 @@ UxToggleAction::UxToggleAction(UxToggleActionPrivate &dd, QObject *parent)
     : QAction(parent)
     , d_ptr(&dd)
 {
-    Q_D(UxToggleAction);
-    d->q_ptr = this;
     setCheckable(true);
     connect(this, &QAction::toggled, this, &UxToggleAction::slotToggled);
 }

@@ -25,13 +25,15 @@ public:
 
     QString formatDate(const QDate &value) const
     {
-        const QLocale locale = q_ptr->locale();
+        Q_Q(const UxDateComboBox);
+        const QLocale locale = q->locale();
         return locale.toString(value, fourDigitYearDateFormat(locale, displayFormat));
     }
     QDate parse() const
     {
-        const QLocale locale = q_ptr->locale();
-        return locale.toDate(q_ptr->currentText(), fourDigitYearDateFormat(locale, displayFormat));
+        Q_Q(const UxDateComboBox);
+        const QLocale locale = q->locale();
+        return locale.toDate(q->currentText(), fourDigitYearDateFormat(locale, displayFormat));
     }
     bool isInRange(const QDate &value) const
     {
@@ -45,9 +47,9 @@ public:
     void editDate(const QString &text);
     void returnPressed();
 
+    UxDateComboBox *const q_ptr;
     QDate minDate;
     QDate maxDate;
-    UxDateComboBox *const q_ptr;
     UxDatePickerPopup *const dateMenu;
     mutable QDate date = UxDateToday::today();
     UxDateComboBox::Options options = UxDateComboBox::EditDate | UxDateComboBox::SelectDate | UxDateComboBox::DatePicker

@@ -179,7 +179,8 @@ void UxDatePickerPrivate::init(const QDate &date)
 
 QString UxDatePickerPrivate::yearText(const QDate &date) const
 {
-    return q_ptr->locale().toString(date, u"yyyy"_s).rightJustified(4, QLatin1Char('0'));
+    Q_Q(const UxDatePicker);
+    return q->locale().toString(date, u"yyyy"_s).rightJustified(4, QLatin1Char('0'));
 }
 
 void UxDatePickerPrivate::setDateOrBeep(const QDate &date)

@@ -27,9 +27,9 @@ public:
     void chosen(const QDate &date);
     UxDatePicker *picker();
 
+    UxDatePickerPopup *const q_ptr;
     QDate minDate;
     QDate maxDate;
-    UxDatePickerPopup *const q_ptr;
     // Made on first use: most date boxes are built and never opened.
     UxDatePicker *datePicker = nullptr;
     QDate pickerDate;

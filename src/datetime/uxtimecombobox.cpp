@@ -96,8 +96,16 @@ public:
     }
     virtual ~UxTimeComboBoxPrivate() = default;
 
-    QString formatTime(const QTime &value) const { return q_ptr->locale().toString(value, displayFormat); }
-    QTime parse() const { return q_ptr->locale().toTime(q_ptr->currentText(), displayFormat); }
+    QString formatTime(const QTime &value) const
+    {
+        Q_Q(const UxTimeComboBox);
+        return q->locale().toString(value, displayFormat);
+    }
+    QTime parse() const
+    {
+        Q_Q(const UxTimeComboBox);
+        return q->locale().toTime(q->currentText(), displayFormat);
+    }
     bool isInRange(const QTime &value) const { return value.isValid() && value >= minTime && value <= maxTime; }
     void makeMask();
     void initTimeWidget();

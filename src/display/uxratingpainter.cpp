@@ -10,7 +10,13 @@
 
 class UxRatingPainterPrivate
 {
+    Q_DECLARE_PUBLIC(UxRatingPainter)
 public:
+    explicit UxRatingPainterPrivate(UxRatingPainter *q)
+        : q_ptr(q)
+    {
+    }
+
     // The row as painted into a rectangle: star size, first star, step and the whole extent.
     struct Row
     {
@@ -31,6 +37,7 @@ public:
     QPixmap activePixmap(int edge, qreal devicePixelRatio) const;
     QPixmap inactivePixmap(int edge, qreal devicePixelRatio) const;
 
+    UxRatingPainter *const q_ptr;
     int maxRating = 10;
     int spacing = 0;
     QIcon icon;
@@ -129,7 +136,7 @@ bool UxRatingPainterPrivate::layoutRow(const QRect &rect, qreal ratio, Row *row)
 }
 
 UxRatingPainter::UxRatingPainter()
-    : d_ptr(new UxRatingPainterPrivate)
+    : d_ptr(new UxRatingPainterPrivate(this))
 {
 }
 

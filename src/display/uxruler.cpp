@@ -9,7 +9,14 @@
 
 class UxRulerPrivate
 {
+    Q_DECLARE_PUBLIC(UxRuler)
 public:
+    explicit UxRulerPrivate(UxRuler *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxRuler *const q_ptr;
     Qt::Orientation orientation = Qt::Horizontal;
     int tinyMarkDistance = 1;
     int littleMarkDistance = 5;
@@ -82,7 +89,7 @@ UxRuler::UxRuler(Qt::Orientation orientation, QWidget *parent, Qt::WindowFlags f
 
 UxRuler::UxRuler(Qt::Orientation orientation, int size, QWidget *parent, Qt::WindowFlags flags)
     : QAbstractSlider(parent)
-    , d_ptr(new UxRulerPrivate)
+    , d_ptr(new UxRulerPrivate(this))
 {
     Q_D(UxRuler);
     setWindowFlags(flags);

@@ -28,7 +28,7 @@ class UxMultiTabBarTabPrivate : public UxMultiTabBarButtonPrivate
 {
     Q_DECLARE_PUBLIC(UxMultiTabBarTab)
 public:
-    explicit UxMultiTabBarTabPrivate(UxMultiTabBarButton *q)
+    explicit UxMultiTabBarTabPrivate(UxMultiTabBarTab *q)
         : UxMultiTabBarButtonPrivate(q)
     {
     }

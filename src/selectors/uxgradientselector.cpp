@@ -7,7 +7,14 @@
 
 class UxGradientSelectorPrivate
 {
+    Q_DECLARE_PUBLIC(UxGradientSelector)
 public:
+    explicit UxGradientSelectorPrivate(UxGradientSelector *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxGradientSelector *const q_ptr;
     QLinearGradient gradient;
     QString firstText;
     QString secondText;
@@ -23,13 +30,13 @@ QColor labelColor(const QColor &background)
 
 UxGradientSelector::UxGradientSelector(QWidget *parent)
     : UxSelector(parent)
-    , d_ptr(new UxGradientSelectorPrivate)
+    , d_ptr(new UxGradientSelectorPrivate(this))
 {
 }
 
 UxGradientSelector::UxGradientSelector(Qt::Orientation orientation, QWidget *parent)
     : UxSelector(orientation, parent)
-    , d_ptr(new UxGradientSelectorPrivate)
+    , d_ptr(new UxGradientSelectorPrivate(this))
 {
 }
 
