@@ -48,10 +48,8 @@ UxToolBarLabelAction::UxToolBarLabelAction(QAction *buddy, const QString &text, 
     : QWidgetAction(parent)
     , d_ptr(new UxToolBarLabelActionPrivate(this))
 {
-    Q_D(UxToolBarLabelAction);
     setBuddy(buddy);
     setText(text);
-    d->label = nullptr;
 }
 
 UxToolBarLabelAction::~UxToolBarLabelAction() = default;

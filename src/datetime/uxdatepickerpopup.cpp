@@ -13,8 +13,10 @@ class UxDatePickerPopupPrivate
 {
     Q_DECLARE_PUBLIC(UxDatePickerPopup)
 public:
-    explicit UxDatePickerPopupPrivate(UxDatePickerPopup *q)
+    UxDatePickerPopupPrivate(UxDatePickerPopup *q, UxDatePickerPopup::Modes modes, const QDate &date)
         : q_ptr(q)
+        , pickerDate(date.isValid() ? date : UxDateToday::today())
+        , modes(modes)
     {
     }
 
@@ -121,11 +123,9 @@ void UxDatePickerPopupPrivate::buildMenu()
 
 UxDatePickerPopup::UxDatePickerPopup(Modes modes, QDate date, QWidget *parent)
     : QMenu(parent)
-    , d_ptr(new UxDatePickerPopupPrivate(this))
+    , d_ptr(new UxDatePickerPopupPrivate(this, modes, date))
 {
     Q_D(UxDatePickerPopup);
-    d->modes = modes;
-    d->pickerDate = date.isValid() ? date : UxDateToday::today();
     connect(this, &QMenu::aboutToShow, this, [d] { d->buildMenu(); });
 }
 

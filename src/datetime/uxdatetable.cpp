@@ -99,7 +99,6 @@ const UxDateTablePrivate::CellText &UxDateTablePrivate::cellText(const QString &
 void UxDateTablePrivate::init(const QDate &initialDate)
 {
     Q_Q(UxDateTable);
-    weekRows = 7;
     q->setFontSize(10);
     q->setFocusPolicy(Qt::StrongFocus);
     q->setBackgroundRole(QPalette::Base);

@@ -294,8 +294,6 @@ UxDateTimeEdit::UxDateTimeEdit(QWidget *parent)
 {
     Q_D(UxDateTimeEdit);
     d->initWidgets();
-    d->minDateTime = QDateTime();
-    d->maxDateTime = QDateTime();
     d->rebuild();
     connect(d->dateCombo, &UxDateComboBox::dateChanged, this, &UxDateTimeEdit::setDate);
     connect(d->timeCombo, &UxTimeComboBox::timeChanged, this, &UxDateTimeEdit::setTime);

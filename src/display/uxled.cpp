@@ -11,8 +11,11 @@ class UxLedPrivate
 {
     Q_DECLARE_PUBLIC(UxLed)
 public:
-    explicit UxLedPrivate(UxLed *q)
+    UxLedPrivate(UxLed *q, UxLed::State state, UxLed::Look look, UxLed::Shape shape)
         : q_ptr(q)
+        , state(state == UxLed::Off ? UxLed::Off : UxLed::On)
+        , look(look)
+        , shape(shape)
     {
     }
 
@@ -23,9 +26,9 @@ public:
     UxLed *const q_ptr;
     int darkFactor = 300;
     QColor color;
-    UxLed::State state = UxLed::On;
-    UxLed::Look look = UxLed::Raised;
-    UxLed::Shape shape = UxLed::Circular;
+    UxLed::State state;
+    UxLed::Look look;
+    UxLed::Shape shape;
     QPixmap cached[2];
     // What the cached pixmaps were painted with: the palette (its colour group included) and
     // the pixel density; either changing means they are stale.
@@ -137,12 +140,9 @@ UxLed::UxLed(const QColor &color, QWidget *parent)
 
 UxLed::UxLed(const QColor &color, State state, Look look, Shape shape, QWidget *parent)
     : QWidget(parent)
-    , d_ptr(new UxLedPrivate(this))
+    , d_ptr(new UxLedPrivate(this, state, look, shape))
 {
     Q_D(UxLed);
-    d->state = state == Off ? Off : On;
-    d->look = look;
-    d->shape = shape;
     setColor(color);
     d->updateAccessibleName();
 }

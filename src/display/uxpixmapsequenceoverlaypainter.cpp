@@ -13,8 +13,9 @@ class UxPixmapSequenceOverlayPainterPrivate
 {
     Q_DECLARE_PUBLIC(UxPixmapSequenceOverlayPainter)
 public:
-    explicit UxPixmapSequenceOverlayPainterPrivate(UxPixmapSequenceOverlayPainter *q)
+    UxPixmapSequenceOverlayPainterPrivate(UxPixmapSequenceOverlayPainter *q, const UxPixmapSequence &sequence)
         : q_ptr(q)
+        , sequence(sequence)
         , timer(new QTimer(q))
     {
         timer->setObjectName(QStringLiteral("frameTimer"));
@@ -82,10 +83,9 @@ UxPixmapSequenceOverlayPainter::UxPixmapSequenceOverlayPainter(QObject *parent)
 
 UxPixmapSequenceOverlayPainter::UxPixmapSequenceOverlayPainter(const UxPixmapSequence &seq, QObject *parent)
     : QObject(parent)
-    , d_ptr(new UxPixmapSequenceOverlayPainterPrivate(this))
+    , d_ptr(new UxPixmapSequenceOverlayPainterPrivate(this, seq))
 {
     Q_D(UxPixmapSequenceOverlayPainter);
-    d->sequence = seq;
     connect(d->timer, &QTimer::timeout, this, [d] { d->tick(); });
 }
 

@@ -11,13 +11,14 @@ class UxRulerPrivate
 {
     Q_DECLARE_PUBLIC(UxRuler)
 public:
-    explicit UxRulerPrivate(UxRuler *q)
+    UxRulerPrivate(UxRuler *q, Qt::Orientation orientation)
         : q_ptr(q)
+        , orientation(orientation)
     {
     }
 
     UxRuler *const q_ptr;
-    Qt::Orientation orientation = Qt::Horizontal;
+    Qt::Orientation orientation;
     int tinyMarkDistance = 1;
     int littleMarkDistance = 5;
     int mediumMarkDistance = 10;
@@ -89,11 +90,9 @@ UxRuler::UxRuler(Qt::Orientation orientation, QWidget *parent, Qt::WindowFlags f
 
 UxRuler::UxRuler(Qt::Orientation orientation, int size, QWidget *parent, Qt::WindowFlags flags)
     : QAbstractSlider(parent)
-    , d_ptr(new UxRulerPrivate(this))
+    , d_ptr(new UxRulerPrivate(this, orientation))
 {
-    Q_D(UxRuler);
     setWindowFlags(flags);
-    d->orientation = orientation;
     setRange(0, 100);
     setPageStep(10);
     setValue(0);

@@ -52,6 +52,15 @@ qreal pointSizeOf(const QFont &font)
     const qreal size = font.pointSizeF();
     return size > 0 ? size : QFontInfo(font).pointSizeF();
 }
+
+// Black on white: the sample's colours until the application sets its own.
+QPalette defaultSampleColors()
+{
+    QPalette colors;
+    colors.setColor(QPalette::Active, QPalette::Text, Qt::black);
+    colors.setColor(QPalette::Active, QPalette::Base, Qt::white);
+    return colors;
+}
 }
 
 class UxFontChooserPrivate
@@ -63,8 +72,6 @@ public:
         , flags(flags)
         , fixedOnly(flags.testFlag(UxFontChooser::OnlyFixedFonts))
     {
-        colors.setColor(QPalette::Active, QPalette::Text, Qt::black);
-        colors.setColor(QPalette::Active, QPalette::Base, Qt::white);
     }
 
     void init();
@@ -107,7 +114,7 @@ public:
     QGridLayout *gridLayout = nullptr;
 
     UxFontChooser::DisplayFlags flags;
-    QPalette colors;
+    QPalette colors = defaultSampleColors();
     QFont selectedFont;
     qreal selectedSize = -1.0;
     QString standardSizeAtCustom;

@@ -28,8 +28,11 @@ class UxMultiTabBarTabPrivate : public UxMultiTabBarButtonPrivate
 {
     Q_DECLARE_PUBLIC(UxMultiTabBarTab)
 public:
-    explicit UxMultiTabBarTabPrivate(UxMultiTabBarTab *q)
+    UxMultiTabBarTabPrivate(UxMultiTabBarTab *q, UxMultiTabBar::UxMultiTabBarPosition position,
+                            UxMultiTabBar::UxMultiTabBarStyle style)
         : UxMultiTabBarButtonPrivate(q)
+        , position(position)
+        , style(style)
     {
     }
 
@@ -40,6 +43,6 @@ public:
     QSize iconMargins(const QStyleOptionToolButton &option) const;
     QSize tabSizeFor(bool withText) const;
 
-    UxMultiTabBar::UxMultiTabBarPosition position = UxMultiTabBar::Left;
-    UxMultiTabBar::UxMultiTabBarStyle style = UxMultiTabBar::VSNET;
+    UxMultiTabBar::UxMultiTabBarPosition position;
+    UxMultiTabBar::UxMultiTabBarStyle style;
 };

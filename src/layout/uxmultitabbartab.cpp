@@ -70,11 +70,8 @@ QSize UxMultiTabBarTabPrivate::tabSizeFor(bool withText) const
 
 UxMultiTabBarTab::UxMultiTabBarTab(const QIcon &icon, const QString &text, int id, QWidget *parent,
                                    UxMultiTabBar::UxMultiTabBarPosition pos, UxMultiTabBar::UxMultiTabBarStyle style)
-    : UxMultiTabBarButton(*new UxMultiTabBarTabPrivate(this), icon, text, id, parent)
+    : UxMultiTabBarButton(*new UxMultiTabBarTabPrivate(this, pos, style), icon, text, id, parent)
 {
-    Q_D(UxMultiTabBarTab);
-    d->position = pos;
-    d->style = style;
     setToolTip(text);
     setCheckable(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -27,8 +27,9 @@ class UxPasswordDialogPrivate
 {
     Q_DECLARE_PUBLIC(UxPasswordDialog)
 public:
-    explicit UxPasswordDialogPrivate(UxPasswordDialog *q)
+    UxPasswordDialogPrivate(UxPasswordDialog *q, UxPasswordDialog::UxPasswordDialogFlags flags)
         : q_ptr(q)
+        , flags(flags)
     {
     }
 
@@ -275,10 +276,9 @@ void UxPasswordDialogPrivate::finishAccept()
 
 UxPasswordDialog::UxPasswordDialog(QWidget *parent, const QFlags<UxPasswordDialogFlag> &flags)
     : QDialog(parent)
-    , d_ptr(new UxPasswordDialogPrivate(this))
+    , d_ptr(new UxPasswordDialogPrivate(this, flags))
 {
     Q_D(UxPasswordDialog);
-    d->flags = flags;
     d->init();
 }
 
