@@ -81,7 +81,7 @@ QWidget *buildSample(const WidgetFactory &factory, QWidget *window)
 }
 }
 
-class tst_UxAccessibilityEveryWidget : public QObject
+class TestUxAccessibilityEveryWidget : public QObject
 {
     Q_OBJECT
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void noSecretInAnyAccessibleText();
 };
 
-void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName_data()
+void TestUxAccessibilityEveryWidget::everyReachableControlHasAName_data()
 {
     QTest::addColumn<int>("index");
     if (everyWidget.empty())
@@ -106,7 +106,7 @@ void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName_data()
         QTest::newRow(everyWidget[i].className) << int(i);
 }
 
-void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName()
+void TestUxAccessibilityEveryWidget::everyReachableControlHasAName()
 {
     QFETCH(int, index);
     QWidget window;
@@ -124,7 +124,7 @@ void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName()
 
 // What is typed into a line edit that hides its text (a password) never shows in an accessible
 // name, description, value or text, of the line edit or of anything around it.
-void tst_UxAccessibilityEveryWidget::noSecretInAnyAccessibleText()
+void TestUxAccessibilityEveryWidget::noSecretInAnyAccessibleText()
 {
     QFETCH(int, index);
     QWidget window;
@@ -151,5 +151,5 @@ void tst_UxAccessibilityEveryWidget::noSecretInAnyAccessibleText()
         QVERIFY2(!text.contains(secret), qPrintable(u"the secret is readable in: "_s + text));
 }
 
-QTEST_MAIN(tst_UxAccessibilityEveryWidget)
+QTEST_MAIN(TestUxAccessibilityEveryWidget)
 #include "tst_uxaccessibility_everywidget.moc"

@@ -38,7 +38,7 @@ QStringList urlStrings(const QList<QUrl> &urls)
 }
 }
 
-class tst_UxRecentFilesMenu : public QObject
+class TestUxRecentFilesMenu : public QObject
 {
     Q_OBJECT
 
@@ -78,37 +78,37 @@ private:
     int m_applicationCount = 0;
 };
 
-void tst_UxRecentFilesMenu::initTestCase()
+void TestUxRecentFilesMenu::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void tst_UxRecentFilesMenu::init()
+void TestUxRecentFilesMenu::init()
 {
     QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s));
     freshApplication();
 }
 
-void tst_UxRecentFilesMenu::cleanup()
+void TestUxRecentFilesMenu::cleanup()
 {
     QFile::remove(settingsFile());
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-QString tst_UxRecentFilesMenu::freshApplication()
+QString TestUxRecentFilesMenu::freshApplication()
 {
     const QString name = u"tst-recentfiles-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(++m_applicationCount);
     QCoreApplication::setApplicationName(name);
     return name;
 }
 
-QString tst_UxRecentFilesMenu::settingsFile() const
+QString TestUxRecentFilesMenu::settingsFile() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'
         + QCoreApplication::applicationName() + u"_recentfiles"_s;
 }
 
-QStringList tst_UxRecentFilesMenu::runHelper(const QString &group, const QStringList &operations)
+QStringList TestUxRecentFilesMenu::runHelper(const QString &group, const QStringList &operations)
 {
     QProcess helper;
     helper.start(QStringLiteral(TANDRIL_RECENTFILES_HELPER),
@@ -120,7 +120,7 @@ QStringList tst_UxRecentFilesMenu::runHelper(const QString &group, const QString
     return QString::fromUtf8(helper.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-void tst_UxRecentFilesMenu::emptyMenuShowsDisabledNoEntries()
+void TestUxRecentFilesMenu::emptyMenuShowsDisabledNoEntries()
 {
     UxRecentFilesMenu menu(nullptr);
     QCOMPARE(menu.title(), u"Recent Files"_s);
@@ -133,7 +133,7 @@ void tst_UxRecentFilesMenu::emptyMenuShowsDisabledNoEntries()
     QCOMPARE(titled.title(), u"Open &Recent"_s);
 }
 
-void tst_UxRecentFilesMenu::addedUrlsShowNewestFirst()
+void TestUxRecentFilesMenu::addedUrlsShowNewestFirst()
 {
     UxRecentFilesMenu menu(nullptr);
     QSignalSpy changed(&menu, &UxRecentFilesMenu::recentFilesChanged);
@@ -149,7 +149,7 @@ void tst_UxRecentFilesMenu::addedUrlsShowNewestFirst()
     QVERIFY(menu.actions().constLast()->isEnabled());
 }
 
-void tst_UxRecentFilesMenu::entryTitlesShowNameAndLocation_data()
+void TestUxRecentFilesMenu::entryTitlesShowNameAndLocation_data()
 {
     QTest::addColumn<QUrl>("url");
     QTest::addColumn<QString>("name");
@@ -164,7 +164,7 @@ void tst_UxRecentFilesMenu::entryTitlesShowNameAndLocation_data()
     QTest::newRow("directory") << QUrl::fromLocalFile(u"/tmp/dir/"_s) << QString() << u" [/tmp/dir/]"_s;
 }
 
-void tst_UxRecentFilesMenu::entryTitlesShowNameAndLocation()
+void TestUxRecentFilesMenu::entryTitlesShowNameAndLocation()
 {
     QFETCH(QUrl, url);
     QFETCH(QString, name);
@@ -174,7 +174,7 @@ void tst_UxRecentFilesMenu::entryTitlesShowNameAndLocation()
     QCOMPARE(menu.actions().constFirst()->text(), title);
 }
 
-void tst_UxRecentFilesMenu::longTitlesAreElidedInTheMiddle()
+void TestUxRecentFilesMenu::longTitlesAreElidedInTheMiddle()
 {
     UxRecentFilesMenu menu(nullptr);
     const QString name = u"Quarterly report of the northern district "_s.repeated(4);
@@ -202,7 +202,7 @@ void tst_UxRecentFilesMenu::longTitlesAreElidedInTheMiddle()
     QVERIFY(shownLocation.endsWith(u"odt"_s));
 }
 
-void tst_UxRecentFilesMenu::readdingMovesToFrontWithoutDuplicate()
+void TestUxRecentFilesMenu::readdingMovesToFrontWithoutDuplicate()
 {
     UxRecentFilesMenu menu(nullptr);
     for (const QString &name : {u"a"_s, u"b"_s, u"c"_s})
@@ -212,7 +212,7 @@ void tst_UxRecentFilesMenu::readdingMovesToFrontWithoutDuplicate()
     QCOMPARE(menu.actions().constFirst()->text(), u"Renamed [/srv/projects/a]"_s);
 }
 
-void tst_UxRecentFilesMenu::fullListDropsOldest()
+void TestUxRecentFilesMenu::fullListDropsOldest()
 {
     UxRecentFilesMenu menu(nullptr);
     for (int i = 0; i < 11; ++i)
@@ -223,7 +223,7 @@ void tst_UxRecentFilesMenu::fullListDropsOldest()
     QCOMPARE(urls.constLast(), fileUrl(u"file1"_s));
 }
 
-void tst_UxRecentFilesMenu::fullListReaddingKeepsItsLength()
+void TestUxRecentFilesMenu::fullListReaddingKeepsItsLength()
 {
     UxRecentFilesMenu menu(nullptr);
     menu.setMaximumItems(3);
@@ -238,7 +238,7 @@ void tst_UxRecentFilesMenu::fullListReaddingKeepsItsLength()
     QCOMPARE(menu.recentFiles(), QList<QUrl>({fileUrl(u"d"_s), fileUrl(u"a"_s), fileUrl(u"b"_s)}));
 }
 
-void tst_UxRecentFilesMenu::badUrlsAreIgnored_data()
+void TestUxRecentFilesMenu::badUrlsAreIgnored_data()
 {
     QTest::addColumn<QUrl>("url");
     QTest::newRow("empty") << QUrl();
@@ -246,7 +246,7 @@ void tst_UxRecentFilesMenu::badUrlsAreIgnored_data()
     QTest::newRow("bad port") << QUrl(u"http://example.invalid:99999/"_s);
 }
 
-void tst_UxRecentFilesMenu::badUrlsAreIgnored()
+void TestUxRecentFilesMenu::badUrlsAreIgnored()
 {
     QFETCH(QUrl, url);
     QVERIFY(url.isEmpty() || !url.isValid());
@@ -258,7 +258,7 @@ void tst_UxRecentFilesMenu::badUrlsAreIgnored()
     QCOMPARE(menu.recentFiles(), QList<QUrl>{fileUrl(u"kept"_s)});
 }
 
-void tst_UxRecentFilesMenu::maximumItemsTrims()
+void TestUxRecentFilesMenu::maximumItemsTrims()
 {
     UxRecentFilesMenu menu(nullptr);
     for (int i = 0; i < 5; ++i)
@@ -272,7 +272,7 @@ void tst_UxRecentFilesMenu::maximumItemsTrims()
     QCOMPARE(changed.size(), 1);
 }
 
-void tst_UxRecentFilesMenu::zeroMaximumIsSafe()
+void TestUxRecentFilesMenu::zeroMaximumIsSafe()
 {
     UxRecentFilesMenu menu(nullptr);
     QSignalSpy changed(&menu, &UxRecentFilesMenu::recentFilesChanged);
@@ -288,7 +288,7 @@ void tst_UxRecentFilesMenu::zeroMaximumIsSafe()
     QCOMPARE(menu.recentFiles().size(), 1);
 }
 
-void tst_UxRecentFilesMenu::removeAndClear()
+void TestUxRecentFilesMenu::removeAndClear()
 {
     UxRecentFilesMenu menu(nullptr);
     menu.addUrl(fileUrl(u"a"_s));
@@ -308,7 +308,7 @@ void tst_UxRecentFilesMenu::removeAndClear()
     QCOMPARE(changed.size(), 3);
 }
 
-void tst_UxRecentFilesMenu::triggeringAnEntryReportsItsUrl()
+void TestUxRecentFilesMenu::triggeringAnEntryReportsItsUrl()
 {
     UxRecentFilesMenu menu(nullptr);
     menu.addUrl(fileUrl(u"a"_s));
@@ -327,7 +327,7 @@ void tst_UxRecentFilesMenu::triggeringAnEntryReportsItsUrl()
     QTRY_VERIFY(!guard);
 }
 
-void tst_UxRecentFilesMenu::menuIsAccessible()
+void TestUxRecentFilesMenu::menuIsAccessible()
 {
     UxRecentFilesMenu menu(nullptr);
     menu.addUrl(fileUrl(u"a.txt"_s));
@@ -345,7 +345,7 @@ void tst_UxRecentFilesMenu::menuIsAccessible()
     QVERIFY(iface->child(0)->state().disabled);
 }
 
-void tst_UxRecentFilesMenu::listSurvivesTheProcess()
+void TestUxRecentFilesMenu::listSurvivesTheProcess()
 {
     const QStringList written = runHelper(
         u"-"_s,
@@ -367,7 +367,7 @@ void tst_UxRecentFilesMenu::listSurvivesTheProcess()
     QCOMPARE(runHelper(u"-"_s, {}), QStringList());
 }
 
-void tst_UxRecentFilesMenu::menusOfOneFileKeepEachOthersGroups()
+void TestUxRecentFilesMenu::menusOfOneFileKeepEachOthersGroups()
 {
     QCOMPARE(runHelper(u"Documents"_s, {u"add=file:///srv/letter.odt"_s}), QStringList{u"file:///srv/letter.odt"_s});
     QCOMPARE(runHelper(u"Images"_s, {u"add=file:///srv/photo.png"_s, u"add=file:///srv/map.png"_s}),
@@ -393,7 +393,7 @@ void tst_UxRecentFilesMenu::menusOfOneFileKeepEachOthersGroups()
              QStringList({u"file:///srv/icon.png"_s, u"file:///srv/map.png"_s, u"file:///srv/photo.png"_s}));
 }
 
-void tst_UxRecentFilesMenu::hostileFilesAreReadSafely_data()
+void TestUxRecentFilesMenu::hostileFilesAreReadSafely_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QStringList>("expected");
@@ -428,7 +428,7 @@ void tst_UxRecentFilesMenu::hostileFilesAreReadSafely_data()
     QTest::newRow("binary garbage") << QByteArray(other + QByteArray(300, '\xff') + "\n") << QStringList();
 }
 
-void tst_UxRecentFilesMenu::hostileFilesAreReadSafely()
+void TestUxRecentFilesMenu::hostileFilesAreReadSafely()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QStringList, expected);
@@ -452,7 +452,7 @@ void tst_UxRecentFilesMenu::hostileFilesAreReadSafely()
     QCOMPARE(reread.mid(1), expected.mid(0, 9));
 }
 
-void tst_UxRecentFilesMenu::emptyGroupKeepsNamedGroups()
+void TestUxRecentFilesMenu::emptyGroupKeepsNamedGroups()
 {
     QCOMPARE(runHelper(u"Named"_s, {u"add=file:///srv/named"_s}), QStringList{u"file:///srv/named"_s});
     {
@@ -466,5 +466,5 @@ void tst_UxRecentFilesMenu::emptyGroupKeepsNamedGroups()
     QCOMPARE(urlStrings(top.recentFiles()), QStringList{u"file:///srv/top"_s});
 }
 
-QTEST_MAIN(tst_UxRecentFilesMenu)
+QTEST_MAIN(TestUxRecentFilesMenu)
 #include "tst_uxrecentfilesmenu.moc"

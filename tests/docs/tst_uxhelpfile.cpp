@@ -34,7 +34,7 @@ QStringList publicNames()
 }
 }
 
-class tst_UxHelpFile : public QObject
+class TestUxHelpFile : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ private:
     std::unique_ptr<QHelpEngineCore> engine;
 };
 
-void tst_UxHelpFile::initTestCase()
+void TestUxHelpFile::initTestCase()
 {
     QVERIFY(dir.isValid());
     QVERIFY2(QFile::exists(QStringLiteral(TANDRIL_DOCS_QCH)), TANDRIL_DOCS_QCH);
@@ -62,7 +62,7 @@ void tst_UxHelpFile::initTestCase()
     QVERIFY(engine->registeredDocumentations().contains(QHelpEngineCore::namespaceName(qch)));
 }
 
-void tst_UxHelpFile::everyPublicClassHasAPage_data()
+void TestUxHelpFile::everyPublicClassHasAPage_data()
 {
     QTest::addColumn<QString>("name");
     const QStringList names = publicNames();
@@ -71,7 +71,7 @@ void tst_UxHelpFile::everyPublicClassHasAPage_data()
         QTest::newRow(qPrintable(name)) << name;
 }
 
-void tst_UxHelpFile::everyPublicClassHasAPage()
+void TestUxHelpFile::everyPublicClassHasAPage()
 {
     QFETCH(QString, name);
     const QList<QHelpLink> links = engine->documentsForKeyword(name);
@@ -84,5 +84,5 @@ void tst_UxHelpFile::everyPublicClassHasAPage()
     QVERIFY2(html.contains(u"Detailed Description"_s), "no description");
 }
 
-QTEST_GUILESS_MAIN(tst_UxHelpFile)
+QTEST_GUILESS_MAIN(TestUxHelpFile)
 #include "tst_uxhelpfile.moc"

@@ -55,7 +55,7 @@ QStringList sortedFamilies(bool (*keep)(const QString &))
 }
 }
 
-class tst_UxFontChooser : public QObject
+class TestUxFontChooser : public QObject
 {
     Q_OBJECT
 
@@ -106,25 +106,25 @@ private:
     QString m_bitmapFamily;
 };
 
-void tst_UxFontChooser::initTestCase()
+void TestUxFontChooser::initTestCase()
 {
     m_bitmapFamily = loadBitmapFonts();
     QVERIFY2(!m_bitmapFamily.isEmpty(), "the X11 misc bitmap fonts (package xfonts-base) are needed");
 }
 
-void tst_UxFontChooser::init()
+void TestUxFontChooser::init()
 {
     QTest::failOnWarning(QRegularExpression(
         u"^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the keyboard)$)"_s));
 }
 
-void tst_UxFontChooser::cleanup()
+void TestUxFontChooser::cleanup()
 {
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxFontChooser::splitsFamilyAndFoundry_data()
+void TestUxFontChooser::splitsFamilyAndFoundry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
@@ -140,7 +140,7 @@ void tst_UxFontChooser::splitsFamilyAndFoundry_data()
     QTest::newRow("two foundries") << u"A [B] [C]"_s << u"A"_s << u"B"_s;
 }
 
-void tst_UxFontChooser::splitsFamilyAndFoundry()
+void TestUxFontChooser::splitsFamilyAndFoundry()
 {
     QFETCH(QString, name);
     QFETCH(QString, family);
@@ -150,7 +150,7 @@ void tst_UxFontChooser::splitsFamilyAndFoundry()
     QCOMPARE(gotFoundry, foundry);
 }
 
-void tst_UxFontChooser::displayNamesTranslateFamilyAndFoundryApart()
+void TestUxFontChooser::displayNamesTranslateFamilyAndFoundryApart()
 {
     QCOMPARE(displayFontName(u"Fixed [Misc]"_s), u"Fixed [Misc]"_s);
     QCOMPARE(displayFontName(u"Fixed"_s), u"Fixed"_s);
@@ -163,7 +163,7 @@ void tst_UxFontChooser::displayNamesTranslateFamilyAndFoundryApart()
     QCoreApplication::removeTranslator(&translator);
 }
 
-void tst_UxFontChooser::defaultStyleNames_data()
+void TestUxFontChooser::defaultStyleNames_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isDefault");
@@ -173,14 +173,14 @@ void tst_UxFontChooser::defaultStyleNames_data()
         QTest::newRow(qPrintable(u"not " + name)) << name << false;
 }
 
-void tst_UxFontChooser::defaultStyleNames()
+void TestUxFontChooser::defaultStyleNames()
 {
     QFETCH(QString, text);
     QFETCH(bool, isDefault);
     QCOMPARE(isDefaultStyleName(text), isDefault);
 }
 
-void tst_UxFontChooser::displayNameMapKeepsFirstRawName()
+void TestUxFontChooser::displayNameMapKeepsFirstRawName()
 {
     const UxFontNameMap map = displayFontNameMap({u"Zeta"_s, u"Fixed [Misc]"_s, u" Fixed [Misc] "_s, u"alpha"_s});
     QStringList keys;
@@ -190,7 +190,7 @@ void tst_UxFontChooser::displayNameMapKeepsFirstRawName()
     QCOMPARE(map.at(u"Fixed [Misc]"_s), u"Fixed [Misc]"_s);
 }
 
-void tst_UxFontChooser::createFontListFilters_data()
+void TestUxFontChooser::createFontListFilters_data()
 {
     QTest::addColumn<uint>("criteria");
     QTest::addColumn<QStringList>("expected");
@@ -211,7 +211,7 @@ void tst_UxFontChooser::createFontListFilters_data()
                                     << QStringList{u"fixed"_s};
 }
 
-void tst_UxFontChooser::createFontListFilters()
+void TestUxFontChooser::createFontListFilters()
 {
     QFETCH(uint, criteria);
     QFETCH(QStringList, expected);
@@ -224,7 +224,7 @@ void tst_UxFontChooser::createFontListFilters()
     QVERIFY(!UxFontChooser::createFontList(UxFontChooser::SmoothScalableCriterion).contains(m_bitmapFamily));
 }
 
-void tst_UxFontChooser::genericFamiliesComeFirst()
+void TestUxFontChooser::genericFamiliesComeFirst()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -246,7 +246,7 @@ void tst_UxFontChooser::genericFamiliesComeFirst()
     QCOMPARE(parts.texts(parts.family), shown);
 }
 
-void tst_UxFontChooser::ownFamilyListTakesOddNames()
+void TestUxFontChooser::ownFamilyListTakesOddNames()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -266,7 +266,7 @@ void tst_UxFontChooser::ownFamilyListTakesOddNames()
     QCOMPARE(parts.currentText(parts.family), u"DejaVu Sans [Misc]"_s);
 }
 
-void tst_UxFontChooser::constructionFlags_data()
+void TestUxFontChooser::constructionFlags_data()
 {
     QTest::addColumn<UxFontChooser::DisplayFlags>("flags");
     QTest::addColumn<bool>("framed");
@@ -281,7 +281,7 @@ void tst_UxFontChooser::constructionFlags_data()
                                       << true;
 }
 
-void tst_UxFontChooser::constructionFlags()
+void TestUxFontChooser::constructionFlags()
 {
     QFETCH(UxFontChooser::DisplayFlags, flags);
     QFETCH(bool, framed);
@@ -331,7 +331,7 @@ void tst_UxFontChooser::constructionFlags()
     QCOMPARE(sample->font().family(), chooser->font().family());
 }
 
-void tst_UxFontChooser::differenceBoxesEnableTheirColumns()
+void TestUxFontChooser::differenceBoxesEnableTheirColumns()
 {
     UxFontChooser chooser(UxFontChooser::DifferenceBoxes, nullptr);
     ChooserParts parts(&chooser);
@@ -365,7 +365,7 @@ void tst_UxFontChooser::differenceBoxesEnableTheirColumns()
     QVERIFY(parts.family->isEnabled());
 }
 
-void tst_UxFontChooser::onlyFixedRefillsFamilyList()
+void TestUxFontChooser::onlyFixedRefillsFamilyList()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -389,7 +389,7 @@ void tst_UxFontChooser::onlyFixedRefillsFamilyList()
     QCOMPARE(parts.texts(parts.family), all);
 }
 
-void tst_UxFontChooser::defaultStyleNamesComeFirst()
+void TestUxFontChooser::defaultStyleNamesComeFirst()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -419,7 +419,7 @@ void tst_UxFontChooser::defaultStyleNamesComeFirst()
     QVERIFY(chooser.font().italic());
 }
 
-void tst_UxFontChooser::customSizeShowsInNearestStandardRow()
+void TestUxFontChooser::customSizeShowsInNearestStandardRow()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -462,7 +462,7 @@ void tst_UxFontChooser::customSizeShowsInNearestStandardRow()
     QVERIFY(!parts.texts(parts.size).contains(u"21"_s));
 }
 
-void tst_UxFontChooser::bitmapFamilyListsOnlyItsSizes()
+void TestUxFontChooser::bitmapFamilyListsOnlyItsSizes()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -483,7 +483,7 @@ void tst_UxFontChooser::bitmapFamilyListsOnlyItsSizes()
     QCOMPARE(parts.texts(parts.size), expected);
 }
 
-void tst_UxFontChooser::bitmapSpinBoxSnapsToListedSizes()
+void TestUxFontChooser::bitmapSpinBoxSnapsToListedSizes()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -516,7 +516,7 @@ void tst_UxFontChooser::bitmapSpinBoxSnapsToListedSizes()
     QCOMPARE(parts.texts(parts.size), sizes);
 }
 
-void tst_UxFontChooser::userPicksSignalFont()
+void TestUxFontChooser::userPicksSignalFont()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -547,7 +547,7 @@ void tst_UxFontChooser::userPicksSignalFont()
     QCOMPARE(chooser.property("font").value<QFont>(), chooser.font());
 }
 
-void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize_data()
+void TestUxFontChooser::familySwitchReportsOneFontAndShowsItsSize_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<double>("size");
@@ -563,7 +563,7 @@ void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize_data()
 
 // The size list and spin box a family switch leaves behind show the size of the font it
 // reports, and it reports that font once.
-void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize()
+void TestUxFontChooser::familySwitchReportsOneFontAndShowsItsSize()
 {
     QFETCH(QString, from);
     QFETCH(double, size);
@@ -591,7 +591,7 @@ void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize()
     QCOMPARE(parts.size->selectedItems(), QList<QListWidgetItem *>({parts.size->currentItem()}));
 }
 
-void tst_UxFontChooser::oddFontsSelectSomething_data()
+void TestUxFontChooser::oddFontsSelectSomething_data()
 {
     QTest::addColumn<QFont>("font");
     QFont unknown(u"No Such Family 4711"_s, 12);
@@ -614,7 +614,7 @@ void tst_UxFontChooser::oddFontsSelectSomething_data()
     QTest::newRow("unknown style") << oddStyle;
 }
 
-void tst_UxFontChooser::oddFontsSelectSomething()
+void TestUxFontChooser::oddFontsSelectSomething()
 {
     QFETCH(QFont, font);
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
@@ -627,7 +627,7 @@ void tst_UxFontChooser::oddFontsSelectSomething()
     QVERIFY(parts.spin->value() >= parts.spin->minimum());
 }
 
-void tst_UxFontChooser::fillingHiddenSizeListIsRefused()
+void TestUxFontChooser::fillingHiddenSizeListIsRefused()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -638,7 +638,7 @@ void tst_UxFontChooser::fillingHiddenSizeListIsRefused()
     QCOMPARE(parts.texts(parts.size), sizes);
 }
 
-void tst_UxFontChooser::sampleColoursAndText()
+void TestUxFontChooser::sampleColoursAndText()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     QCOMPARE(chooser.color(), QColor(Qt::black));
@@ -674,7 +674,7 @@ void tst_UxFontChooser::sampleColoursAndText()
     QVERIFY(sample->isVisible());
 }
 
-void tst_UxFontChooser::minimumVisibleRows()
+void TestUxFontChooser::minimumVisibleRows()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -694,7 +694,7 @@ void tst_UxFontChooser::minimumVisibleRows()
         QVERIFY(parts.family->minimumWidth() > metrics.horizontalAdvance(name));
 }
 
-void tst_UxFontChooser::columnsFollowLayoutDirection()
+void TestUxFontChooser::columnsFollowLayoutDirection()
 {
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         QApplication::setLayoutDirection(direction);
@@ -710,7 +710,7 @@ void tst_UxFontChooser::columnsFollowLayoutDirection()
     }
 }
 
-void tst_UxFontChooser::chooserIsAccessible()
+void TestUxFontChooser::chooserIsAccessible()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     chooser.setFont(QFont(u"DejaVu Serif"_s, 14));
@@ -735,7 +735,7 @@ void tst_UxFontChooser::chooserIsAccessible()
     QVERIFY(familyList->childCount() > 3);
 }
 
-void tst_UxFontChooser::dialogReturnsChosenFont()
+void TestUxFontChooser::dialogReturnsChosenFont()
 {
     QFont font(u"DejaVu Sans"_s, 13);
     ModalAnswer::when([](QWidget *dialog) {
@@ -767,7 +767,7 @@ void tst_UxFontChooser::dialogReturnsChosenFont()
     QCOMPARE(bold.styleName(), u"Bold"_s);
 }
 
-void tst_UxFontChooser::dialogCancelKeepsFont()
+void TestUxFontChooser::dialogCancelKeepsFont()
 {
     QFont font(u"DejaVu Sans"_s, 13);
     const QFont before = font;
@@ -786,7 +786,7 @@ void tst_UxFontChooser::dialogCancelKeepsFont()
     QCOMPARE(font, before);
 }
 
-void tst_UxFontChooser::dialogReportsDifferences()
+void TestUxFontChooser::dialogReportsDifferences()
 {
     QFont font(u"DejaVu Sans"_s, 10);
     UxFontChooser::FontDiffFlags diff;
@@ -813,7 +813,7 @@ void tst_UxFontChooser::dialogReportsDifferences()
     QCOMPARE(dialog.font().pointSize(), 20);
 }
 
-void tst_UxFontChooser::requesterShowsFontOrSample()
+void TestUxFontChooser::requesterShowsFontOrSample()
 {
     UxFontRequester requester(nullptr);
     QVERIFY(!requester.isFixedOnly());
@@ -842,7 +842,7 @@ void tst_UxFontChooser::requesterShowsFontOrSample()
     QCOMPARE(requester.label()->frameStyle(), int(QFrame::StyledPanel | QFrame::Sunken));
 }
 
-void tst_UxFontChooser::requesterToolTipsNameTheTitle()
+void TestUxFontChooser::requesterToolTipsNameTheTitle()
 {
     UxFontRequester requester(nullptr);
     QCOMPARE(requester.button()->toolTip(), u"Choose font…"_s);
@@ -859,7 +859,7 @@ void tst_UxFontChooser::requesterToolTipsNameTheTitle()
     QCOMPARE(requester.label()->toolTip(), u"Preview of the selected font"_s);
 }
 
-void tst_UxFontChooser::requesterOpensDialogFromLabelAndButton()
+void TestUxFontChooser::requesterOpensDialogFromLabelAndButton()
 {
     QWidget window;
     auto *requester = new UxFontRequester(&window, true);
@@ -901,7 +901,7 @@ void tst_UxFontChooser::requesterOpensDialogFromLabelAndButton()
     QCOMPARE(requester->label()->text(), u"DejaVu Sans Mono 16"_s);
 }
 
-void tst_UxFontChooser::requesterIsAccessible()
+void TestUxFontChooser::requesterIsAccessible()
 {
     UxFontRequester requester(nullptr);
     requester.setFont(QFont(u"DejaVu Serif"_s, 12));
@@ -920,5 +920,5 @@ void tst_UxFontChooser::requesterIsAccessible()
     QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
-QTEST_MAIN(tst_UxFontChooser)
+QTEST_MAIN(TestUxFontChooser)
 #include "tst_uxfontchooser.moc"

@@ -109,7 +109,7 @@ QString line(const QString &output, const QString &name)
 }
 }
 
-class tst_UxViewStateSerializer : public QObject
+class TestUxViewStateSerializer : public QObject
 {
     Q_OBJECT
 
@@ -137,17 +137,17 @@ private Q_SLOTS:
     void damagedSavedStateRestoresWhatItCan();
 };
 
-void tst_UxViewStateSerializer::init()
+void TestUxViewStateSerializer::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
-void tst_UxViewStateSerializer::cleanup()
+void TestUxViewStateSerializer::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxViewStateSerializer::savesKeysOfExpansionSelectionAndCurrent()
+void TestUxViewStateSerializer::savesKeysOfExpansionSelectionAndCurrent()
 {
     QStandardItemModel model;
     QAbstractItemModelTester tester(&model);
@@ -191,7 +191,7 @@ void tst_UxViewStateSerializer::savesKeysOfExpansionSelectionAndCurrent()
     QVERIFY(serializer.expansionKeys().isEmpty());
 }
 
-void tst_UxViewStateSerializer::readsNothingWithoutViewOrSelectionModel()
+void TestUxViewStateSerializer::readsNothingWithoutViewOrSelectionModel()
 {
     PathSerializer serializer;
     QVERIFY(serializer.selectionKeys().isEmpty());
@@ -216,7 +216,7 @@ void tst_UxViewStateSerializer::readsNothingWithoutViewOrSelectionModel()
     QCOMPARE(serializer.lookups, 0);
 }
 
-void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches_data()
+void TestUxViewStateSerializer::restoresWhileTheModelFillsInBatches_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("proxied");
@@ -226,7 +226,7 @@ void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches_data()
     }
 }
 
-void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches()
+void TestUxViewStateSerializer::restoresWhileTheModelFillsInBatches()
 {
     QFETCH(QString, kind);
     QFETCH(bool, proxied);
@@ -278,7 +278,7 @@ void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches()
     QCOMPARE(f.view->selectionModel()->selectedIndexes().size(), selection.size() * columns);
 }
 
-void tst_UxViewStateSerializer::selectsResolvedKeysAtOnceAndTheRestWhenTheyArrive()
+void TestUxViewStateSerializer::selectsResolvedKeysAtOnceAndTheRestWhenTheyArrive()
 {
     ViewFixture f(QStringLiteral("list"), false, 1);
     appendFlatRows(&f.model, 0, 10, 1);
@@ -305,7 +305,7 @@ void tst_UxViewStateSerializer::selectsResolvedKeysAtOnceAndTheRestWhenTheyArriv
     appendFlatRows(&f.model, 13, 5, 1);
 }
 
-void tst_UxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass_data()
+void TestUxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass_data()
 {
     QTest::addColumn<int>("vertical");
     QTest::addColumn<bool>("applied");
@@ -315,7 +315,7 @@ void tst_UxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass_data
     QTest::newRow("negative") << -1 << false;
 }
 
-void tst_UxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass()
+void TestUxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass()
 {
     QFETCH(int, vertical);
     QFETCH(bool, applied);
@@ -335,7 +335,7 @@ void tst_UxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass()
     QCOMPARE(serializer.scrollState().first, bar->value());
 }
 
-void tst_UxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted_data()
+void TestUxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted_data()
 {
     QTest::addColumn<QString>("victim");
     QTest::newRow("tree view") << QStringLiteral("view");
@@ -343,7 +343,7 @@ void tst_UxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted_data()
     QTest::newRow("model") << QStringLiteral("model");
 }
 
-void tst_UxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted()
+void TestUxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted()
 {
     QFETCH(QString, victim);
     auto model = std::make_unique<QStandardItemModel>();
@@ -377,7 +377,7 @@ void tst_UxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted()
     }
 }
 
-void tst_UxViewStateSerializer::emptyAndUnresolvableKeys()
+void TestUxViewStateSerializer::emptyAndUnresolvableKeys()
 {
     ViewFixture f(QStringLiteral("tree"), false, 1);
     f.model.appendRow(folderRow(0, 0, 3, 1, true));
@@ -416,7 +416,7 @@ void tst_UxViewStateSerializer::emptyAndUnresolvableKeys()
     delete guard.data();
 }
 
-void tst_UxViewStateSerializer::aNewViewIsWaitedOnInsteadOfTheOld()
+void TestUxViewStateSerializer::aNewViewIsWaitedOnInsteadOfTheOld()
 {
     ViewFixture first(QStringLiteral("list"), false, 1);
     ViewFixture second(QStringLiteral("list"), false, 1);
@@ -432,7 +432,7 @@ void tst_UxViewStateSerializer::aNewViewIsWaitedOnInsteadOfTheOld()
     QTRY_VERIFY(guard.isNull());
 }
 
-void tst_UxViewStateSerializer::unresolvedRestoreEndsWhenItsTimeIsUp()
+void TestUxViewStateSerializer::unresolvedRestoreEndsWhenItsTimeIsUp()
 {
     ViewFixture f(QStringLiteral("list"), false, 1);
     auto *restorer = new PathSerializer;
@@ -452,7 +452,7 @@ void tst_UxViewStateSerializer::unresolvedRestoreEndsWhenItsTimeIsUp()
     QTRY_VERIFY(guard.isNull());
 }
 
-void tst_UxViewStateSerializer::maintainerSavesBeforeAndRestoresAfterReset()
+void TestUxViewStateSerializer::maintainerSavesBeforeAndRestoresAfterReset()
 {
     QStandardItemModel model;
     appendFlatRows(&model, 0, 5, 1);
@@ -472,7 +472,7 @@ void tst_UxViewStateSerializer::maintainerSavesBeforeAndRestoresAfterReset()
     QCOMPARE(rowsAtRestore, 0);
 }
 
-void tst_UxViewStateSerializer::maintainerFollowsOnlyTheLastSetter_data()
+void TestUxViewStateSerializer::maintainerFollowsOnlyTheLastSetter_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -493,7 +493,7 @@ void tst_UxViewStateSerializer::maintainerFollowsOnlyTheLastSetter_data()
                                      << "none" << 0 << 0;
 }
 
-void tst_UxViewStateSerializer::maintainerFollowsOnlyTheLastSetter()
+void TestUxViewStateSerializer::maintainerFollowsOnlyTheLastSetter()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -533,7 +533,7 @@ void tst_UxViewStateSerializer::maintainerFollowsOnlyTheLastSetter()
     QCOMPARE(maintainer.calls.size(), callsForB);
 }
 
-void tst_UxViewStateSerializer::roundTripThroughSettingsInTwoProcesses()
+void TestUxViewStateSerializer::roundTripThroughSettingsInTwoProcesses()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -559,7 +559,7 @@ void tst_UxViewStateSerializer::roundTripThroughSettingsInTwoProcesses()
     QCOMPARE(line(restored, QStringLiteral("finished")), QStringLiteral("yes"));
 }
 
-void tst_UxViewStateSerializer::damagedSavedStateRestoresWhatItCan_data()
+void TestUxViewStateSerializer::damagedSavedStateRestoresWhatItCan_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("selection");
@@ -580,7 +580,7 @@ void tst_UxViewStateSerializer::damagedSavedStateRestoresWhatItCan_data()
     QTest::newRow("empty file") << QByteArray() << QString() << QString() << QString();
 }
 
-void tst_UxViewStateSerializer::damagedSavedStateRestoresWhatItCan()
+void TestUxViewStateSerializer::damagedSavedStateRestoresWhatItCan()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QString, selection);
@@ -601,5 +601,5 @@ void tst_UxViewStateSerializer::damagedSavedStateRestoresWhatItCan()
     QCOMPARE(line(restored, QStringLiteral("current")), current);
 }
 
-QTEST_MAIN(tst_UxViewStateSerializer)
+QTEST_MAIN(TestUxViewStateSerializer)
 #include "tst_uxviewstateserializer.moc"

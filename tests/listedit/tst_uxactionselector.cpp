@@ -51,7 +51,7 @@ struct SelectorFixture
 };
 }
 
-class tst_UxActionSelector : public QObject
+class TestUxActionSelector : public QObject
 {
     Q_OBJECT
 
@@ -80,18 +80,18 @@ private Q_SLOTS:
     void selectorIsAccessible();
 };
 
-void tst_UxActionSelector::init()
+void TestUxActionSelector::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
 }
 
-void tst_UxActionSelector::cleanup()
+void TestUxActionSelector::cleanup()
 {
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxActionSelector::newSelectorHasCaptionsAndDisabledButtons()
+void TestUxActionSelector::newSelectorHasCaptionsAndDisabledButtons()
 {
     UxActionSelector selector;
     QCOMPARE(selector.availableLabel(), QStringLiteral("&Available:"));
@@ -114,7 +114,7 @@ void tst_UxActionSelector::newSelectorHasCaptionsAndDisabledButtons()
     QCOMPARE(selector.availableLabel(), QStringLiteral("&Unused:"));
 }
 
-void tst_UxActionSelector::addMovesSelectionByPolicy_data()
+void TestUxActionSelector::addMovesSelectionByPolicy_data()
 {
     QTest::addColumn<UxActionSelector::InsertionPolicy>("policy");
     QTest::addColumn<QStringList>("expected");
@@ -135,7 +135,7 @@ void tst_UxActionSelector::addMovesSelectionByPolicy_data()
                                            QStringLiteral("One"),   QStringLiteral("Three"),   QStringLiteral("Two")};
 }
 
-void tst_UxActionSelector::addMovesSelectionByPolicy()
+void TestUxActionSelector::addMovesSelectionByPolicy()
 {
     QFETCH(UxActionSelector::InsertionPolicy, policy);
     QFETCH(QStringList, expected);
@@ -156,7 +156,7 @@ void tst_UxActionSelector::addMovesSelectionByPolicy()
     QCOMPARE(QApplication::focusWidget(), f.selected());
 }
 
-void tst_UxActionSelector::removeSortsTheAvailableList()
+void TestUxActionSelector::removeSortsTheAvailableList()
 {
     SelectorFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.selector));
@@ -171,7 +171,7 @@ void tst_UxActionSelector::removeSortsTheAvailableList()
     QCOMPARE(QApplication::focusWidget(), f.available());
 }
 
-void tst_UxActionSelector::upAndDownReorderTheSelectedList()
+void TestUxActionSelector::upAndDownReorderTheSelectedList()
 {
     SelectorFixture f;
     QSignalSpy up(&f.selector, &UxActionSelector::movedUp);
@@ -199,7 +199,7 @@ void tst_UxActionSelector::upAndDownReorderTheSelectedList()
     QCOMPARE(down.count(), 1);
 }
 
-void tst_UxActionSelector::buttonsFollowTheSelection()
+void TestUxActionSelector::buttonsFollowTheSelection()
 {
     SelectorFixture f;
     f.select(f.available(), {QStringLiteral("Alpha")});
@@ -221,14 +221,14 @@ void tst_UxActionSelector::buttonsFollowTheSelection()
         QVERIFY2(!f.button(name)->isEnabled(), name);
 }
 
-void tst_UxActionSelector::doubleClickMovesWhenAllowed_data()
+void TestUxActionSelector::doubleClickMovesWhenAllowed_data()
 {
     QTest::addColumn<bool>("allowed");
     QTest::newRow("allowed") << true;
     QTest::newRow("not allowed") << false;
 }
 
-void tst_UxActionSelector::doubleClickMovesWhenAllowed()
+void TestUxActionSelector::doubleClickMovesWhenAllowed()
 {
     QFETCH(bool, allowed);
     SelectorFixture f;
@@ -255,7 +255,7 @@ void tst_UxActionSelector::doubleClickMovesWhenAllowed()
                           QStringLiteral("Delta")}));
 }
 
-void tst_UxActionSelector::returnMovesTheCurrentItem()
+void TestUxActionSelector::returnMovesTheCurrentItem()
 {
     SelectorFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.selector));
@@ -277,14 +277,14 @@ void tst_UxActionSelector::returnMovesTheCurrentItem()
     QCOMPARE(f.available()->count(), 4);
 }
 
-void tst_UxActionSelector::controlArrowsMoveItems_data()
+void TestUxActionSelector::controlArrowsMoveItems_data()
 {
     QTest::addColumn<bool>("inList");
     QTest::newRow("in a list") << true;
     QTest::newRow("on the selector") << false;
 }
 
-void tst_UxActionSelector::controlArrowsMoveItems()
+void TestUxActionSelector::controlArrowsMoveItems()
 {
     QFETCH(bool, inList);
     SelectorFixture f;
@@ -306,7 +306,7 @@ void tst_UxActionSelector::controlArrowsMoveItems()
     QCOMPARE(f.available()->count(), 4);
 }
 
-void tst_UxActionSelector::keyboardCanBeTurnedOff()
+void TestUxActionSelector::keyboardCanBeTurnedOff()
 {
     SelectorFixture f;
     f.selector.setKeyboardEnabled(false);
@@ -320,7 +320,7 @@ void tst_UxActionSelector::keyboardCanBeTurnedOff()
     QCOMPARE(f.available()->count(), 4);
 }
 
-void tst_UxActionSelector::controlWithOtherKeysPropagates()
+void TestUxActionSelector::controlWithOtherKeysPropagates()
 {
     QWidget window;
     auto *selector = new UxActionSelector(&window);
@@ -333,7 +333,7 @@ void tst_UxActionSelector::controlWithOtherKeysPropagates()
     QVERIFY(move.isAccepted());
 }
 
-void tst_UxActionSelector::buttonSettersChangeOnlyValidButtons()
+void TestUxActionSelector::buttonSettersChangeOnlyValidButtons()
 {
     SelectorFixture f;
     f.selector.setButtonTooltip(QStringLiteral("Use"), UxActionSelector::ButtonAdd);
@@ -357,7 +357,7 @@ void tst_UxActionSelector::buttonSettersChangeOnlyValidButtons()
     }
 }
 
-void tst_UxActionSelector::upDownButtonsCanBeHidden()
+void TestUxActionSelector::upDownButtonsCanBeHidden()
 {
     SelectorFixture f;
     QVERIFY(f.button("upButton")->isVisible());
@@ -370,7 +370,7 @@ void tst_UxActionSelector::upDownButtonsCanBeHidden()
     QVERIFY(f.button("downButton")->isVisible());
 }
 
-void tst_UxActionSelector::iconsFollowLayoutDirection_data()
+void TestUxActionSelector::iconsFollowLayoutDirection_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<QString>("addIcon");
@@ -379,7 +379,7 @@ void tst_UxActionSelector::iconsFollowLayoutDirection_data()
     QTest::newRow("right to left") << Qt::RightToLeft << QStringLiteral("go-previous") << QStringLiteral("go-next");
 }
 
-void tst_UxActionSelector::iconsFollowLayoutDirection()
+void TestUxActionSelector::iconsFollowLayoutDirection()
 {
     QFETCH(Qt::LayoutDirection, direction);
     QFETCH(QString, addIcon);
@@ -397,7 +397,7 @@ void tst_UxActionSelector::iconsFollowLayoutDirection()
     TestIconTheme::uninstall();
 }
 
-void tst_UxActionSelector::hugeListsMoveWithoutLoss()
+void TestUxActionSelector::hugeListsMoveWithoutLoss()
 {
     UxActionSelector selector;
     QStringList names;
@@ -416,7 +416,7 @@ void tst_UxActionSelector::hugeListsMoveWithoutLoss()
     QCOMPARE(selector.selectedListWidget()->item(2499)->text(), QStringLiteral("Entry 04998"));
 }
 
-void tst_UxActionSelector::selectorIsAccessible()
+void TestUxActionSelector::selectorIsAccessible()
 {
     SelectorFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.selector));
@@ -442,5 +442,5 @@ void tst_UxActionSelector::selectorIsAccessible()
     QTRY_COMPARE(f.selected()->count(), 4);
 }
 
-QTEST_MAIN(tst_UxActionSelector)
+QTEST_MAIN(TestUxActionSelector)
 #include "tst_uxactionselector.moc"

@@ -34,7 +34,7 @@ void selectRow(UxEditListWidget *widget, int row)
 }
 }
 
-class tst_UxEditListWidget : public QObject
+class TestUxEditListWidget : public QObject
 {
     Q_OBJECT
 
@@ -73,17 +73,17 @@ private Q_SLOTS:
     void widgetIsAccessible();
 };
 
-void tst_UxEditListWidget::init()
+void TestUxEditListWidget::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
 }
 
-void tst_UxEditListWidget::cleanup()
+void TestUxEditListWidget::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxEditListWidget::newWidgetHasEditorListAndButtons()
+void TestUxEditListWidget::newWidgetHasEditorListAndButtons()
 {
     UxEditListWidget widget;
     QVERIFY(widget.lineEdit());
@@ -111,7 +111,7 @@ void tst_UxEditListWidget::newWidgetHasEditorListAndButtons()
     QCOMPARE(nextOutside(widget.upButton()), widget.downButton());
 }
 
-void tst_UxEditListWidget::addButtonFollowsTheTypedText_data()
+void TestUxEditListWidget::addButtonFollowsTheTypedText_data()
 {
     QTest::addColumn<bool>("check");
     QTest::addColumn<QString>("text");
@@ -125,7 +125,7 @@ void tst_UxEditListWidget::addButtonFollowsTheTypedText_data()
     QTest::newRow("checked, empty") << true << QString() << false;
 }
 
-void tst_UxEditListWidget::addButtonFollowsTheTypedText()
+void TestUxEditListWidget::addButtonFollowsTheTypedText()
 {
     QFETCH(bool, check);
     QFETCH(QString, text);
@@ -141,7 +141,7 @@ void tst_UxEditListWidget::addButtonFollowsTheTypedText()
         QCOMPARE(widget.addButton()->isEnabled(), check);
 }
 
-void tst_UxEditListWidget::validatorGatesTheAddButton()
+void TestUxEditListWidget::validatorGatesTheAddButton()
 {
     UxEditListWidget widget;
     widget.lineEdit()->setValidator(new QIntValidator(10, 99, widget.lineEdit()));
@@ -151,7 +151,7 @@ void tst_UxEditListWidget::validatorGatesTheAddButton()
     QVERIFY(widget.addButton()->isEnabled());
 }
 
-void tst_UxEditListWidget::addingWithoutSelectionPutsTextOnTop()
+void TestUxEditListWidget::addingWithoutSelectionPutsTextOnTop()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -168,7 +168,7 @@ void tst_UxEditListWidget::addingWithoutSelectionPutsTextOnTop()
     QCOMPARE(widget.currentItem(), -1);
 }
 
-void tst_UxEditListWidget::addingTwiceKeepsOneEntryWithoutCheck()
+void TestUxEditListWidget::addingTwiceKeepsOneEntryWithoutCheck()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -178,7 +178,7 @@ void tst_UxEditListWidget::addingTwiceKeepsOneEntryWithoutCheck()
     QCOMPARE(widget.items(), threeEntries);
 }
 
-void tst_UxEditListWidget::returnInTheEditorAddsAndIsConsumed()
+void TestUxEditListWidget::returnInTheEditorAddsAndIsConsumed()
 {
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
@@ -206,7 +206,7 @@ void tst_UxEditListWidget::returnInTheEditorAddsAndIsConsumed()
     QVERIFY(dialog.isVisible());
 }
 
-void tst_UxEditListWidget::typingEditsTheSelectedEntryLive()
+void TestUxEditListWidget::typingEditsTheSelectedEntryLive()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -226,7 +226,7 @@ void tst_UxEditListWidget::typingEditsTheSelectedEntryLive()
     QCOMPARE(widget.currentItem(), -1);
 }
 
-void tst_UxEditListWidget::selectingAnEntryShowsItInTheEditor()
+void TestUxEditListWidget::selectingAnEntryShowsItInTheEditor()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -241,7 +241,7 @@ void tst_UxEditListWidget::selectingAnEntryShowsItInTheEditor()
     QCOMPARE(changed.count(), 0);
 }
 
-void tst_UxEditListWidget::removeTakesTheSelectedEntry()
+void TestUxEditListWidget::removeTakesTheSelectedEntry()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -261,7 +261,7 @@ void tst_UxEditListWidget::removeTakesTheSelectedEntry()
     QVERIFY(widget.lineEdit()->hasFocus());
 }
 
-void tst_UxEditListWidget::moveButtonsSwapEntries_data()
+void TestUxEditListWidget::moveButtonsSwapEntries_data()
 {
     QTest::addColumn<bool>("up");
     QTest::addColumn<int>("row");
@@ -281,7 +281,7 @@ void tst_UxEditListWidget::moveButtonsSwapEntries_data()
                                        << 1;
 }
 
-void tst_UxEditListWidget::moveButtonsSwapEntries()
+void TestUxEditListWidget::moveButtonsSwapEntries()
 {
     QFETCH(bool, up);
     QFETCH(int, row);
@@ -297,7 +297,7 @@ void tst_UxEditListWidget::moveButtonsSwapEntries()
     QCOMPARE(changed.count(), 1);
 }
 
-void tst_UxEditListWidget::moveUpOnFirstRowChangesNothing()
+void TestUxEditListWidget::moveUpOnFirstRowChangesNothing()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -315,7 +315,7 @@ void tst_UxEditListWidget::moveUpOnFirstRowChangesNothing()
     QCOMPARE(changed.count(), 0);
 }
 
-void tst_UxEditListWidget::moveButtonsFollowTheSelectedRow()
+void TestUxEditListWidget::moveButtonsFollowTheSelectedRow()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -335,7 +335,7 @@ void tst_UxEditListWidget::moveButtonsFollowTheSelectedRow()
     QVERIFY(widget.removeButton()->isEnabled());
 }
 
-void tst_UxEditListWidget::upAndDownInTheEditorMoveThroughTheList()
+void TestUxEditListWidget::upAndDownInTheEditorMoveThroughTheList()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -352,7 +352,7 @@ void tst_UxEditListWidget::upAndDownInTheEditorMoveThroughTheList()
     QCOMPARE(widget.items(), threeEntries);
 }
 
-void tst_UxEditListWidget::settersAndInsertsEmitNothing()
+void TestUxEditListWidget::settersAndInsertsEmitNothing()
 {
     UxEditListWidget widget;
     QSignalSpy changed(&widget, &UxEditListWidget::changed);
@@ -371,7 +371,7 @@ void tst_UxEditListWidget::settersAndInsertsEmitNothing()
     QCOMPARE(changed.count(), 0);
 }
 
-void tst_UxEditListWidget::insertStringListHonoursTheIndex_data()
+void TestUxEditListWidget::insertStringListHonoursTheIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("expected");
@@ -387,7 +387,7 @@ void tst_UxEditListWidget::insertStringListHonoursTheIndex_data()
                        QStringLiteral("b")};
 }
 
-void tst_UxEditListWidget::insertStringListHonoursTheIndex()
+void TestUxEditListWidget::insertStringListHonoursTheIndex()
 {
     QFETCH(int, index);
     QFETCH(QStringList, expected);
@@ -397,7 +397,7 @@ void tst_UxEditListWidget::insertStringListHonoursTheIndex()
     QCOMPARE(widget.items(), expected);
 }
 
-void tst_UxEditListWidget::clearEmitsChanged()
+void TestUxEditListWidget::clearEmitsChanged()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -409,7 +409,7 @@ void tst_UxEditListWidget::clearEmitsChanged()
     QVERIFY(widget.lineEdit()->text().isEmpty());
 }
 
-void tst_UxEditListWidget::buttonSetsCreateAndDeleteButtons_data()
+void TestUxEditListWidget::buttonSetsCreateAndDeleteButtons_data()
 {
     QTest::addColumn<int>("buttons");
     QTest::newRow("none") << 0;
@@ -418,7 +418,7 @@ void tst_UxEditListWidget::buttonSetsCreateAndDeleteButtons_data()
     QTest::newRow("all") << int(UxEditListWidget::All);
 }
 
-void tst_UxEditListWidget::buttonSetsCreateAndDeleteButtons()
+void TestUxEditListWidget::buttonSetsCreateAndDeleteButtons()
 {
     QFETCH(int, buttons);
     const UxEditListWidget::Buttons set(buttons);
@@ -446,7 +446,7 @@ void tst_UxEditListWidget::buttonSetsCreateAndDeleteButtons()
     QVERIFY(widget.count() <= 3);
 }
 
-void tst_UxEditListWidget::comboEditorIsUsed()
+void TestUxEditListWidget::comboEditorIsUsed()
 {
     auto *combo = new QComboBox;
     combo->setEditable(true);
@@ -464,14 +464,14 @@ void tst_UxEditListWidget::comboEditorIsUsed()
     QCOMPARE(added.count(), 1);
 }
 
-void tst_UxEditListWidget::replacingAComboEditorDeletesItOnce_data()
+void TestUxEditListWidget::replacingAComboEditorDeletesItOnce_data()
 {
     QTest::addColumn<bool>("byAnotherCombo");
     QTest::newRow("by another combo") << true;
     QTest::newRow("by the default editor") << false;
 }
 
-void tst_UxEditListWidget::replacingAComboEditorDeletesItOnce()
+void TestUxEditListWidget::replacingAComboEditorDeletesItOnce()
 {
     QFETCH(bool, byAnotherCombo);
     auto *first = new QComboBox;
@@ -509,7 +509,7 @@ void tst_UxEditListWidget::replacingAComboEditorDeletesItOnce()
     QCOMPARE(widget.findChildren<QLineEdit *>().size(), 1);
 }
 
-void tst_UxEditListWidget::reinstallingTheSameEditorKeepsIt()
+void TestUxEditListWidget::reinstallingTheSameEditorKeepsIt()
 {
     auto *combo = new QComboBox;
     combo->setEditable(true);
@@ -526,7 +526,7 @@ void tst_UxEditListWidget::reinstallingTheSameEditorKeepsIt()
     QCOMPARE(changed.count(), 1);
 }
 
-void tst_UxEditListWidget::editorWithoutLineEditFallsBackToPlainEditor()
+void TestUxEditListWidget::editorWithoutLineEditFallsBackToPlainEditor()
 {
     QComboBox fixed;
     fixed.addItems({QStringLiteral("one"), QStringLiteral("two")});
@@ -538,7 +538,7 @@ void tst_UxEditListWidget::editorWithoutLineEditFallsBackToPlainEditor()
     QVERIFY(widget.addButton()->isEnabled());
 }
 
-void tst_UxEditListWidget::emptyAndDuplicateEntriesAreHeld()
+void TestUxEditListWidget::emptyAndDuplicateEntriesAreHeld()
 {
     UxEditListWidget widget;
     widget.setItems({QString(), QStringLiteral("same"), QStringLiteral("same")});
@@ -552,7 +552,7 @@ void tst_UxEditListWidget::emptyAndDuplicateEntriesAreHeld()
     QCOMPARE(widget.items(), (QStringList{QString(), QStringLiteral("same")}));
 }
 
-void tst_UxEditListWidget::hugeListChecksEveryEntry()
+void TestUxEditListWidget::hugeListChecksEveryEntry()
 {
     UxEditListWidget widget(UxEditListWidget::CustomEditor(), nullptr, true);
     QStringList many;
@@ -568,7 +568,7 @@ void tst_UxEditListWidget::hugeListChecksEveryEntry()
     QCOMPARE(widget.text(0), QStringLiteral("item 100000"));
 }
 
-void tst_UxEditListWidget::widgetIsAccessible()
+void TestUxEditListWidget::widgetIsAccessible()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -592,5 +592,5 @@ void tst_UxEditListWidget::widgetIsAccessible()
     QTRY_COMPARE(widget.count(), 4);
 }
 
-QTEST_MAIN(tst_UxEditListWidget)
+QTEST_MAIN(TestUxEditListWidget)
 #include "tst_uxeditlistwidget.moc"

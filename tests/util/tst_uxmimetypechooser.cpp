@@ -170,7 +170,7 @@ QStringList typesSharingAPattern(QString *pattern)
 }
 }
 
-class tst_UxMimeTypeChooser : public QObject
+class TestUxMimeTypeChooser : public QObject
 {
     Q_OBJECT
 
@@ -201,7 +201,7 @@ private:
     QStringList m_sharing;
 };
 
-void tst_UxMimeTypeChooser::initTestCase()
+void TestUxMimeTypeChooser::initTestCase()
 {
     QMimeDatabase db;
     QVERIFY2(db.mimeTypeForName(QStringLiteral("image/png")).isValid(), "the system MIME database is not installed");
@@ -211,18 +211,18 @@ void tst_UxMimeTypeChooser::initTestCase()
     QVERIFY(QStandardPaths::findExecutable(QStringLiteral("uxeditfiletype")).isEmpty());
 }
 
-void tst_UxMimeTypeChooser::init()
+void TestUxMimeTypeChooser::init()
 {
     QTest::failOnWarning(
         QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
-void tst_UxMimeTypeChooser::cleanup()
+void TestUxMimeTypeChooser::cleanup()
 {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxMimeTypeChooser::fillsGroupsAndTypesFromTheDatabase()
+void TestUxMimeTypeChooser::fillsGroupsAndTypesFromTheDatabase()
 {
     const QStringList selected{QStringLiteral("text/plain"), QStringLiteral("image/png")};
     UxMimeTypeChooser chooser(QStringLiteral("Pick some types:"), selected, QString(), {},
@@ -279,7 +279,7 @@ void tst_UxMimeTypeChooser::fillsGroupsAndTypesFromTheDatabase()
     QCOMPARE(chooser.mimeTypes(), (QStringList{QStringLiteral("image/jpeg"), QStringLiteral("image/png")}));
 }
 
-void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags_data()
+void TestUxMimeTypeChooser::columnsFollowTheDisplayFlags_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QStringList>("headers");
@@ -293,7 +293,7 @@ void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags_data()
                                          QStringLiteral("Patterns")};
 }
 
-void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags()
+void TestUxMimeTypeChooser::columnsFollowTheDisplayFlags()
 {
     QFETCH(int, flags);
     QFETCH(QStringList, headers);
@@ -320,7 +320,7 @@ void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags()
     QVERIFY(!chooser.findChild<QPushButton *>());
 }
 
-void tst_UxMimeTypeChooser::groupsToShowAndUnknownNames_data()
+void TestUxMimeTypeChooser::groupsToShowAndUnknownNames_data()
 {
     QTest::addColumn<QStringList>("groupsToShow");
     QTest::addColumn<QStringList>("selected");
@@ -346,7 +346,7 @@ void tst_UxMimeTypeChooser::groupsToShowAndUnknownNames_data()
         << QStringList{QStringLiteral("image"), QStringLiteral("text")} << QStringList{};
 }
 
-void tst_UxMimeTypeChooser::groupsToShowAndUnknownNames()
+void TestUxMimeTypeChooser::groupsToShowAndUnknownNames()
 {
     QFETCH(QStringList, groupsToShow);
     QFETCH(QStringList, selected);
@@ -361,7 +361,7 @@ void tst_UxMimeTypeChooser::groupsToShowAndUnknownNames()
     QCOMPARE(chooser.mimeTypes(), checked);
 }
 
-void tst_UxMimeTypeChooser::expandsCheckedOrDefaultGroup_data()
+void TestUxMimeTypeChooser::expandsCheckedOrDefaultGroup_data()
 {
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<QString>("defaultGroup");
@@ -373,7 +373,7 @@ void tst_UxMimeTypeChooser::expandsCheckedOrDefaultGroup_data()
     QTest::newRow("neither") << QStringList{} << QString() << QStringList{};
 }
 
-void tst_UxMimeTypeChooser::expandsCheckedOrDefaultGroup()
+void TestUxMimeTypeChooser::expandsCheckedOrDefaultGroup()
 {
     QFETCH(QStringList, selected);
     QFETCH(QString, defaultGroup);
@@ -400,7 +400,7 @@ void tst_UxMimeTypeChooser::expandsCheckedOrDefaultGroup()
     }
 }
 
-void tst_UxMimeTypeChooser::filterMatchesEveryColumnIgnoringCase()
+void TestUxMimeTypeChooser::filterMatchesEveryColumnIgnoringCase()
 {
     UxMimeTypeChooser chooser(QString(), {}, QString(), {},
                               UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns);
@@ -445,7 +445,7 @@ void tst_UxMimeTypeChooser::filterMatchesEveryColumnIgnoringCase()
     QCOMPARE(parts.proxy->rowCount(), allGroups);
 }
 
-void tst_UxMimeTypeChooser::patternsKeepDuplicates()
+void TestUxMimeTypeChooser::patternsKeepDuplicates()
 {
     UxMimeTypeChooser chooser(QString(), m_sharing, QString(), {}, 0);
     QStringList sorted = m_sharing;
@@ -454,7 +454,7 @@ void tst_UxMimeTypeChooser::patternsKeepDuplicates()
     QCOMPARE(chooser.patterns().count(m_shared), 2);
 }
 
-void tst_UxMimeTypeChooser::editButtonFollowsActivationAndStartsTheEditor()
+void TestUxMimeTypeChooser::editButtonFollowsActivationAndStartsTheEditor()
 {
     {
         UxMimeTypeChooser without(QString(), {}, QString(), {}, UxMimeTypeChooser::ShowEditButton);
@@ -498,7 +498,7 @@ void tst_UxMimeTypeChooser::editButtonFollowsActivationAndStartsTheEditor()
                  (QStringList{QStringLiteral("--parent"), windowId, QStringLiteral("text/plain")}));
 }
 
-void tst_UxMimeTypeChooser::editorIsStartedWithItsArgumentsAndNotWaitedFor()
+void TestUxMimeTypeChooser::editorIsStartedWithItsArgumentsAndNotWaitedFor()
 {
     EditorOnPath editor(EditorOnPath::Recording);
     QWidget window;
@@ -517,7 +517,7 @@ void tst_UxMimeTypeChooser::editorIsStartedWithItsArgumentsAndNotWaitedFor()
     QVERIFY(!shownErrorDialog());
 }
 
-void tst_UxMimeTypeChooser::editorErrorsShowAModelessWaitDialog_data()
+void TestUxMimeTypeChooser::editorErrorsShowAModelessWaitDialog_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
@@ -525,7 +525,7 @@ void tst_UxMimeTypeChooser::editorErrorsShowAModelessWaitDialog_data()
     QTest::newRow("program that cannot start") << int(EditorOnPath::Unstartable) << unstartableMessage;
 }
 
-void tst_UxMimeTypeChooser::editorErrorsShowAModelessWaitDialog()
+void TestUxMimeTypeChooser::editorErrorsShowAModelessWaitDialog()
 {
     QFETCH(int, kind);
     QFETCH(QString, message);
@@ -548,7 +548,7 @@ void tst_UxMimeTypeChooser::editorErrorsShowAModelessWaitDialog()
     QTRY_VERIFY(dialog.isNull());
 }
 
-void tst_UxMimeTypeChooser::namesThatCouldBeOptionsAreRefused()
+void TestUxMimeTypeChooser::namesThatCouldBeOptionsAreRefused()
 {
     EditorOnPath editor(EditorOnPath::Recording);
     QWidget window;
@@ -566,7 +566,7 @@ void tst_UxMimeTypeChooser::namesThatCouldBeOptionsAreRefused()
                  (QStringList{QStringLiteral("--parent"), QStringLiteral("0"), QStringLiteral("text/plain")}));
 }
 
-void tst_UxMimeTypeChooser::dialogWrapsTheChooser()
+void TestUxMimeTypeChooser::dialogWrapsTheChooser()
 {
     UxMimeTypeChooserDialog dialog(QStringLiteral("File Types"), QStringLiteral("Choose:"),
                                    {QStringLiteral("image/png")}, QStringLiteral("image"));
@@ -595,7 +595,7 @@ void tst_UxMimeTypeChooser::dialogWrapsTheChooser()
     QCOMPARE(ChooserParts(limited.chooser()).model->rowCount(), 1);
 }
 
-void tst_UxMimeTypeChooser::accessibleParts()
+void TestUxMimeTypeChooser::accessibleParts()
 {
     EditorOnPath editor(EditorOnPath::Recording);
     UxMimeTypeChooser chooser(QString(), {QStringLiteral("image/png")}, QString(), {QStringLiteral("image")},
@@ -614,5 +614,5 @@ void tst_UxMimeTypeChooser::accessibleParts()
     QVERIFY(edit->state().disabled);
 }
 
-QTEST_MAIN(tst_UxMimeTypeChooser)
+QTEST_MAIN(TestUxMimeTypeChooser)
 #include "tst_uxmimetypechooser.moc"

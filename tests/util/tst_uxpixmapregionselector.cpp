@@ -71,7 +71,7 @@ struct Selector
 };
 }
 
-class tst_UxPixmapRegionSelector : public QObject
+class TestUxPixmapRegionSelector : public QObject
 {
     Q_OBJECT
 
@@ -103,20 +103,20 @@ private Q_SLOTS:
     void accessibleNameDescriptionAndActions();
 };
 
-void tst_UxPixmapRegionSelector::init()
+void TestUxPixmapRegionSelector::init()
 {
     // The offscreen platform says so for every window shown and every popup menu.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(
         "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the (keyboard|mouse))$)")));
 }
 
-void tst_UxPixmapRegionSelector::cleanup()
+void TestUxPixmapRegionSelector::cleanup()
 {
     QVERIFY(!QGuiApplication::overrideCursor());
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxPixmapRegionSelector::newPixmapIsSelectedWholeAndShown()
+void TestUxPixmapRegionSelector::newPixmapIsSelectedWholeAndShown()
 {
     Selector s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
@@ -130,7 +130,7 @@ void tst_UxPixmapRegionSelector::newPixmapIsSelectedWholeAndShown()
     QVERIFY(bandOf(&s.widget)->isHidden());
 }
 
-void tst_UxPixmapRegionSelector::composesTheSelectionOverADimmedImage()
+void TestUxPixmapRegionSelector::composesTheSelectionOverADimmedImage()
 {
     Selector s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
@@ -148,7 +148,7 @@ void tst_UxPixmapRegionSelector::composesTheSelectionOverADimmedImage()
     }
 }
 
-void tst_UxPixmapRegionSelector::scaledImageIsSharpOnHighDensityScreen()
+void TestUxPixmapRegionSelector::scaledImageIsSharpOnHighDensityScreen()
 {
     // The program runs with a second screen of device pixel ratio 2.
     QScreen *hiDpi = nullptr;
@@ -192,7 +192,7 @@ void tst_UxPixmapRegionSelector::scaledImageIsSharpOnHighDensityScreen()
     }
 }
 
-void tst_UxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize_data()
+void TestUxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize_data()
 {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<QSize>("space");
@@ -203,7 +203,7 @@ void tst_UxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize_
     QTest::newRow("tall and larger") << QSize(300, 1200) << QSize(640, 600) << QSize(150, 600);
 }
 
-void tst_UxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize()
+void TestUxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize()
 {
     QFETCH(QSize, image);
     QFETCH(QSize, space);
@@ -230,7 +230,7 @@ void tst_UxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize(
         qPrintable(QStringLiteral("%1,%2 %3x%4").arg(again.x()).arg(again.y()).arg(again.width()).arg(again.height())));
 }
 
-void tst_UxPixmapRegionSelector::freeDragsInEachDirection_data()
+void TestUxPixmapRegionSelector::freeDragsInEachDirection_data()
 {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
@@ -244,7 +244,7 @@ void tst_UxPixmapRegionSelector::freeDragsInEachDirection_data()
     // (Not (0, 0) itself: QTest takes a null point for the widget's centre.)
 }
 
-void tst_UxPixmapRegionSelector::freeDragsInEachDirection()
+void TestUxPixmapRegionSelector::freeDragsInEachDirection()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
@@ -264,7 +264,7 @@ void tst_UxPixmapRegionSelector::freeDragsInEachDirection()
     QCOMPARE(s.widget.selectedImage(), s.source.copy(selection));
 }
 
-void tst_UxPixmapRegionSelector::fixedRatioDrags_data()
+void TestUxPixmapRegionSelector::fixedRatioDrags_data()
 {
     QTest::addColumn<int>("ratioWidth");
     QTest::addColumn<int>("ratioHeight");
@@ -288,7 +288,7 @@ void tst_UxPixmapRegionSelector::fixedRatioDrags_data()
     QTest::newRow("zero height draws freely") << 4 << 0 << QPoint(20, 20) << QPoint(60, 120) << QRect(20, 20, 40, 100);
 }
 
-void tst_UxPixmapRegionSelector::fixedRatioDrags()
+void TestUxPixmapRegionSelector::fixedRatioDrags()
 {
     QFETCH(int, ratioWidth);
     QFETCH(int, ratioHeight);
@@ -305,7 +305,7 @@ void tst_UxPixmapRegionSelector::fixedRatioDrags()
     QVERIFY(QRect(0, 0, 200, 150).contains(s.widget.selectedRegion()));
 }
 
-void tst_UxPixmapRegionSelector::clickOrEmptyDragSelectsEverything_data()
+void TestUxPixmapRegionSelector::clickOrEmptyDragSelectsEverything_data()
 {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
@@ -314,7 +314,7 @@ void tst_UxPixmapRegionSelector::clickOrEmptyDragSelectsEverything_data()
     QTest::newRow("drag of zero height") << QPoint(50, 50) << QPoint(120, 50);
 }
 
-void tst_UxPixmapRegionSelector::clickOrEmptyDragSelectsEverything()
+void TestUxPixmapRegionSelector::clickOrEmptyDragSelectsEverything()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
@@ -326,7 +326,7 @@ void tst_UxPixmapRegionSelector::clickOrEmptyDragSelectsEverything()
     QCOMPARE(s.widget.selectedRegion(), QRect(0, 0, 200, 150));
 }
 
-void tst_UxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges_data()
+void TestUxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges_data()
 {
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QRect>("selection");
@@ -338,7 +338,7 @@ void tst_UxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges_data()
     QTest::newRow("pointer beyond the bottom") << QPoint(30, 400) << QRect(20, 110, 50, 40);
 }
 
-void tst_UxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges()
+void TestUxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges()
 {
     QFETCH(QPoint, to);
     QFETCH(QRect, selection);
@@ -355,7 +355,7 @@ void tst_UxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges()
     QVERIFY(s.widget.selectedRegion().right() <= 199 && s.widget.selectedRegion().bottom() <= 149);
 }
 
-void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection_data()
+void TestUxPixmapRegionSelector::rotationKeepsOrResetsTheSelection_data()
 {
     QTest::addColumn<int>("direction");
     QTest::addColumn<int>("ratioWidth");
@@ -368,7 +368,7 @@ void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection_data()
     QTest::newRow("half turn") << int(UxPixmapRegionSelectorWidget::HalfTurn) << 0 << 0 << false;
 }
 
-void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection()
+void TestUxPixmapRegionSelector::rotationKeepsOrResetsTheSelection()
 {
     QFETCH(int, direction);
     QFETCH(int, ratioWidth);
@@ -396,7 +396,7 @@ void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection()
     }
 }
 
-void tst_UxPixmapRegionSelector::contextMenuRotates()
+void TestUxPixmapRegionSelector::contextMenuRotates()
 {
     Selector s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
@@ -433,7 +433,7 @@ void tst_UxPixmapRegionSelector::contextMenuRotates()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void tst_UxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes_data()
+void TestUxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes_data()
 {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<QSize>("space");
@@ -445,7 +445,7 @@ void tst_UxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes_data()
     QTest::newRow("long and thin") << QSize(4000, 1) << QSize(100, 100) << QSize(100, 1);
 }
 
-void tst_UxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes()
+void TestUxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes()
 {
     QFETCH(QSize, image);
     QFETCH(QSize, space);
@@ -474,7 +474,7 @@ void tst_UxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes()
     QCOMPARE(widget.selectedImage().isNull(), source.isNull());
 }
 
-void tst_UxPixmapRegionSelector::oddSelectionsAndRatios()
+void TestUxPixmapRegionSelector::oddSelectionsAndRatios()
 {
     Selector s;
     // Right of its left edge: the whole image.
@@ -496,7 +496,7 @@ void tst_UxPixmapRegionSelector::oddSelectionsAndRatios()
     QVERIFY(labelOf(&s.widget)->pixmap().isNull());
 }
 
-void tst_UxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults_data()
+void TestUxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults_data()
 {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<bool>("withRatio");
@@ -505,7 +505,7 @@ void tst_UxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults_data()
     QTest::newRow("cancelled") << false << false;
 }
 
-void tst_UxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults()
+void TestUxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults()
 {
     QFETCH(bool, accept);
     QFETCH(bool, withRatio);
@@ -545,7 +545,7 @@ void tst_UxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults()
         QCOMPARE(image, source.copy(expectedRegion));
 }
 
-void tst_UxPixmapRegionSelector::accessibleNameDescriptionAndActions()
+void TestUxPixmapRegionSelector::accessibleNameDescriptionAndActions()
 {
     Selector s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
@@ -565,5 +565,5 @@ void tst_UxPixmapRegionSelector::accessibleNameDescriptionAndActions()
     QVERIFY(iface->text(QAccessible::Description).endsWith(QStringLiteral("of an image of 150 by 200 pixels")));
 }
 
-QTEST_MAIN(tst_UxPixmapRegionSelector)
+QTEST_MAIN(TestUxPixmapRegionSelector)
 #include "tst_uxpixmapregionselector.moc"

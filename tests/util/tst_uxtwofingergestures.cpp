@@ -113,7 +113,7 @@ using Steps = QList<Step>;
 }
 Q_DECLARE_METATYPE(Steps)
 
-class tst_UxTwoFingerGestures : public QObject
+class TestUxTwoFingerGestures : public QObject
 {
     Q_OBJECT
 
@@ -141,7 +141,7 @@ private:
     Qt::GestureType m_tapType = Qt::CustomGesture;
 };
 
-void tst_UxTwoFingerGestures::initTestCase()
+void TestUxTwoFingerGestures::initTestCase()
 {
     m_device = QTest::createTouchDevice();
     // The toolkit owns registered recognizers until the application ends.
@@ -152,7 +152,7 @@ void tst_UxTwoFingerGestures::initTestCase()
     QVERIFY(m_swipeType != m_tapType);
 }
 
-void tst_UxTwoFingerGestures::init()
+void TestUxTwoFingerGestures::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_swipe->setMaxSwipeTime(90);
@@ -160,12 +160,12 @@ void tst_UxTwoFingerGestures::init()
     m_tap->setTapRadius(40);
 }
 
-void tst_UxTwoFingerGestures::cleanup()
+void TestUxTwoFingerGestures::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxTwoFingerGestures::run(GestureTarget *target, const Steps &steps)
+void TestUxTwoFingerGestures::run(GestureTarget *target, const Steps &steps)
 {
     QMap<int, QPoint> down;
     // One sequence for the whole run: it remembers where each finger is, for stationary points.
@@ -203,7 +203,7 @@ void tst_UxTwoFingerGestures::run(GestureTarget *target, const Steps &steps)
     }
 }
 
-void tst_UxTwoFingerGestures::newGesturesAndRecognizerSettings()
+void TestUxTwoFingerGestures::newGesturesAndRecognizerSettings()
 {
     UxTwoFingerSwipeRecognizer swipeRecognizer;
     UxTwoFingerTapRecognizer tapRecognizer;
@@ -238,7 +238,7 @@ void tst_UxTwoFingerGestures::newGesturesAndRecognizerSettings()
     QCOMPARE(s->property("swipeAngle").toReal(), 45.0);
 }
 
-void tst_UxTwoFingerGestures::swipeFollowsTheFingers_data()
+void TestUxTwoFingerGestures::swipeFollowsTheFingers_data()
 {
     QTest::addColumn<int>("maxTime");
     QTest::addColumn<Steps>("steps");
@@ -273,7 +273,7 @@ void tst_UxTwoFingerGestures::swipeFollowsTheFingers_data()
         << QList<Qt::GestureState>{} << 0.0;
 }
 
-void tst_UxTwoFingerGestures::swipeFollowsTheFingers()
+void TestUxTwoFingerGestures::swipeFollowsTheFingers()
 {
     QFETCH(int, maxTime);
     QFETCH(Steps, steps);
@@ -291,7 +291,7 @@ void tst_UxTwoFingerGestures::swipeFollowsTheFingers()
         QVERIFY(target.updates(m_swipeType) >= 1);
 }
 
-void tst_UxTwoFingerGestures::tapFollowsTheFingers_data()
+void TestUxTwoFingerGestures::tapFollowsTheFingers_data()
 {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QList<Qt::GestureState>>("states");
@@ -314,7 +314,7 @@ void tst_UxTwoFingerGestures::tapFollowsTheFingers_data()
         << QList<Qt::GestureState>{};
 }
 
-void tst_UxTwoFingerGestures::tapFollowsTheFingers()
+void TestUxTwoFingerGestures::tapFollowsTheFingers()
 {
     QFETCH(Steps, steps);
     QFETCH(QList<Qt::GestureState>, states);
@@ -331,7 +331,7 @@ void tst_UxTwoFingerGestures::tapFollowsTheFingers()
     QCOMPARE(finished, int(states.count(Qt::GestureFinished)));
 }
 
-void tst_UxTwoFingerGestures::swipePositionsAreThoseOfTheFirstPress()
+void TestUxTwoFingerGestures::swipePositionsAreThoseOfTheFirstPress()
 {
     GestureTarget target({m_swipeType, m_tapType});
     target.show();
@@ -345,7 +345,7 @@ void tst_UxTwoFingerGestures::swipePositionsAreThoseOfTheFirstPress()
     QCOMPARE(qRound(target.last(m_swipeType).angle), 315);
 }
 
-void tst_UxTwoFingerGestures::touchEventsWithoutPointsAreIgnored()
+void TestUxTwoFingerGestures::touchEventsWithoutPointsAreIgnored()
 {
     QWidget watched;
     UxTwoFingerSwipeRecognizer swipeRecognizer;
@@ -370,5 +370,5 @@ void tst_UxTwoFingerGestures::touchEventsWithoutPointsAreIgnored()
     QVERIFY(target.records.isEmpty());
 }
 
-QTEST_MAIN(tst_UxTwoFingerGestures)
+QTEST_MAIN(TestUxTwoFingerGestures)
 #include "tst_uxtwofingergestures.moc"
