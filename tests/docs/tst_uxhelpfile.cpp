@@ -40,6 +40,9 @@ class TestUxHelpFile : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    // A QCoreApplication program: no widget can be made here, so there is no top-level widget
+    // to look for in a cleanup().
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
     void everyPublicClassHasAPage_data();
     void everyPublicClassHasAPage();
 
