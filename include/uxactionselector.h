@@ -43,19 +43,19 @@ class TANDRIL_EXPORT UxActionSelector : public QWidget
 public:
     /// The four buttons; other values make the button setters do nothing.
     enum MoveButton {
-        ButtonAdd = 0,    ///< moves the available list's selection into the selected list
+        ButtonAdd = 0, ///< moves the available list's selection into the selected list
         ButtonRemove = 1, ///< moves the selected list's selection into the available list
-        ButtonUp = 2,     ///< moves the selected list's entry one row up
-        ButtonDown = 3,   ///< moves the selected list's entry one row down
+        ButtonUp = 2, ///< moves the selected list's entry one row up
+        ButtonDown = 3, ///< moves the selected list's entry one row down
     };
     Q_ENUM(MoveButton)
 
     /// Where an item moved into a list is inserted.
     enum InsertionPolicy {
         BelowCurrent = 0, ///< after the current row, or at the top without one
-        Sorted = 1,       ///< anywhere; the list is sorted ascending right after
-        AtTop = 2,        ///< at row 0
-        AtBottom = 3,     ///< after the last row
+        Sorted = 1, ///< anywhere; the list is sorted ascending right after
+        AtTop = 2, ///< at row 0
+        AtBottom = 3, ///< after the last row
     };
     Q_ENUM(InsertionPolicy)
 

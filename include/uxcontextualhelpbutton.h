@@ -22,7 +22,8 @@ class TANDRIL_EXPORT UxContextualHelpButton : public QToolButton
 {
     Q_OBJECT
     /// The explanation, rich text allowed; empty by default.
-    Q_PROPERTY(QString contextualHelpText READ contextualHelpText WRITE setContextualHelpText NOTIFY contextualHelpTextChanged)
+    Q_PROPERTY(
+        QString contextualHelpText READ contextualHelpText WRITE setContextualHelpText NOTIFY contextualHelpTextChanged)
 
 public:
     /**

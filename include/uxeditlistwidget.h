@@ -39,7 +39,7 @@ class TANDRIL_EXPORT UxEditListWidget : public QWidget
 public:
     /// The buttons beside the list.
     enum Button {
-        Add = 1,    ///< adds the editor's text
+        Add = 1, ///< adds the editor's text
         Remove = 2, ///< removes the selected entry
         UpDown = 4, ///< the Move Up and Move Down pair
         All = Add | Remove | UpDown, ///< all four

@@ -38,22 +38,22 @@ public:
     /// Whether the light is lit.
     enum State {
         Off = 0, ///< dark
-        On = 1   ///< lit
+        On = 1 ///< lit
     };
     Q_ENUM(State)
 
     /// The outline of the light.
     enum Shape {
         Rectangular = 0, ///< fills the widget
-        Circular = 1     ///< a circle in the widget's smaller extent
+        Circular = 1 ///< a circle in the widget's smaller extent
     };
     Q_ENUM(Shape)
 
     /// The relief of the light.
     enum Look {
-        Flat = 0,   ///< plain colour and border
+        Flat = 0, ///< plain colour and border
         Raised = 1, ///< lit from the top
-        Sunken = 2  ///< lit from the bottom
+        Sunken = 2 ///< lit from the bottom
     };
     Q_ENUM(Look)
 

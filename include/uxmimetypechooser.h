@@ -44,7 +44,8 @@ public:
      */
     explicit UxMimeTypeChooser(const QString &text = QString(), const QStringList &selectedMimeTypes = QStringList(),
                                const QString &defaultGroup = QString(), const QStringList &groupsToShow = QStringList(),
-                               int displayFlags = ShowComments | ShowPatterns | ShowEditButton, QWidget *parent = nullptr);
+                               int displayFlags = ShowComments | ShowPatterns | ShowEditButton,
+                               QWidget *parent = nullptr);
     /// A chooser of every group with all columns and no text, for Designer.
     explicit UxMimeTypeChooser(QWidget *parent);
     ~UxMimeTypeChooser() override;

@@ -40,7 +40,8 @@ protected Q_SLOTS:
 
 protected:
     /// For subclasses that extend the private object.
-    UxMultiTabBarButton(UxMultiTabBarButtonPrivate &dd, const QIcon &icon, const QString &text, int id, QWidget *parent);
+    UxMultiTabBarButton(UxMultiTabBarButtonPrivate &dd, const QIcon &icon, const QString &text, int id,
+                        QWidget *parent);
     /// Lets the bar show its separator.
     void showEvent(QShowEvent *event) override;
     /// Lets the bar hide its separator when no button is left visible.

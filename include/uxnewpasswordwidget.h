@@ -43,7 +43,8 @@ class TANDRIL_EXPORT UxNewPasswordWidget : public QWidget
     /// Background of the verification field when it cannot match the password.
     Q_PROPERTY(QColor backgroundWarningColor READ backgroundWarningColor WRITE setBackgroundWarningColor)
     /// Whether the strength meter and its label are shown; true by default.
-    Q_PROPERTY(bool passwordStrengthMeterVisible READ isPasswordStrengthMeterVisible WRITE setPasswordStrengthMeterVisible)
+    Q_PROPERTY(
+        bool passwordStrengthMeterVisible READ isPasswordStrengthMeterVisible WRITE setPasswordStrengthMeterVisible)
     /// Whether the password field offers its reveal action; true by default.
     Q_PROPERTY(bool revealPasswordAvailable READ isRevealPasswordAvailable WRITE setRevealPasswordAvailable)
     /// When the password field offers its reveal action; OnlyNew by default.

@@ -88,10 +88,12 @@ public:
     int ratingFromPosition(const QRect &rect, const QPoint &pos) const;
 
     /// Paints with default settings, @p align and the layout direction of @p painter.
-    static void paintRating(QPainter *painter, const QRect &rect, Qt::Alignment align, int rating, int hoverRating = -1);
+    static void paintRating(QPainter *painter, const QRect &rect, Qt::Alignment align, int rating,
+                            int hoverRating = -1);
 
     /// Hit-tests with default settings, @p align and @p direction; see ratingFromPosition().
-    static int getRatingFromPosition(const QRect &rect, Qt::Alignment align, Qt::LayoutDirection direction, const QPoint &pos);
+    static int getRatingFromPosition(const QRect &rect, Qt::Alignment align, Qt::LayoutDirection direction,
+                                     const QPoint &pos);
 
 private:
     Q_DISABLE_COPY(UxRatingPainter)

@@ -60,12 +60,12 @@ class TANDRIL_EXPORT UxRuler : public QAbstractSlider
 public:
     /// Presets of mark distances, pixels per mark and end label.
     enum MetricStyle {
-        Custom = 0,      ///< changes nothing
-        Pixel = 1,       ///< marks every 10 pixels, label "pixel"
-        Inch = 2,        ///< tiny marks every 9 pixels, label "inch"
+        Custom = 0, ///< changes nothing
+        Pixel = 1, ///< marks every 10 pixels, label "pixel"
+        Inch = 2, ///< tiny marks every 9 pixels, label "inch"
         Millimetres = 3, ///< marks every 3 pixels, label "mm"
         Centimetres = 4, ///< marks every 3 pixels, label "cm"
-        Metres = 5       ///< marks every 3 pixels, label "m"
+        Metres = 5 ///< marks every 3 pixels, label "m"
     };
     Q_ENUM(MetricStyle)
 

@@ -39,7 +39,8 @@ class TANDRIL_EXPORT UxSelectAction : public QWidgetAction
     /// Which widget tool bars get; ComboBoxMode by default.
     Q_PROPERTY(ToolBarMode toolBarMode READ toolBarMode WRITE setToolBarMode)
     /// Pop-up mode of the tool buttons in MenuMode; QToolButton::InstantPopup by default.
-    Q_PROPERTY(QToolButton::ToolButtonPopupMode toolButtonPopupMode READ toolButtonPopupMode WRITE setToolButtonPopupMode)
+    Q_PROPERTY(
+        QToolButton::ToolButtonPopupMode toolButtonPopupMode READ toolButtonPopupMode WRITE setToolButtonPopupMode)
     /// Index of the checked choice, or -1.
     Q_PROPERTY(int currentItem READ currentItem WRITE setCurrentItem)
     /// Texts of all choices without accelerator markers.

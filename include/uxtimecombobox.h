@@ -90,8 +90,7 @@ public Q_SLOTS:
      * Sets the allowed range and the warning texts ("%1" stands for the limit; empty texts use
      * the standard ones). Ignored when a time is invalid or @p maxTime is before @p minTime.
      */
-    void setTimeRange(const QTime &minTime, const QTime &maxTime, const QString &minWarnMsg,
-                      const QString &maxWarnMsg);
+    void setTimeRange(const QTime &minTime, const QTime &maxTime, const QString &minWarnMsg, const QString &maxWarnMsg);
     /// Back to 00:00:00.000 – 23:59:59.999 without texts.
     void resetTimeRange();
     /// Sets the earliest time and its text, keeping the latest.

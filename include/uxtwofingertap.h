@@ -23,7 +23,6 @@ class TANDRIL_EXPORT UxTwoFingerTap : public QGesture
     /// Where the first finger touched down, in scene coordinates.
     Q_PROPERTY(QPointF scenePos READ scenePos WRITE setScenePos)
 
-
 public:
     /// A gesture with no positions yet.
     explicit UxTwoFingerTap(QObject *parent = nullptr);

@@ -5,9 +5,9 @@
 #include "frame/uxtextfunctions.h"
 
 #include <QAbstractSpinBox>
-#include <QChildEvent>
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QEvent>
@@ -302,9 +302,9 @@ void UxAcceleratorManager::setNoAccel(QWidget *widget)
     if (state.ignored.contains(widget))
         return;
     state.ignored.insert(widget, QObject::connect(widget, &QObject::destroyed, [](QObject *object) {
-        if (!accelState.isDestroyed())
-            accelState->ignored.remove(object);
-    }));
+                             if (!accelState.isDestroyed())
+                                 accelState->ignored.remove(object);
+                         }));
 }
 
 void UxAcceleratorManager::addStandardActionNames(const QStringList &names)

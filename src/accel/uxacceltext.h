@@ -23,8 +23,7 @@ public:
 
     bool operator==(const UxAccelText &other) const
     {
-        return shownText == other.shownText && assignedAccel == other.assignedAccel
-            && wantedAccel == other.wantedAccel;
+        return shownText == other.shownText && assignedAccel == other.assignedAccel && wantedAccel == other.wantedAccel;
     }
     bool operator!=(const UxAccelText &other) const { return !(*this == other); }
 

@@ -7,13 +7,20 @@
 
 class UxActionMenuPrivate
 {
+    Q_DECLARE_PUBLIC(UxActionMenu)
 public:
+    explicit UxActionMenuPrivate(UxActionMenu *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxActionMenu *const q_ptr;
     QToolButton::ToolButtonPopupMode popupMode = QToolButton::DelayedPopup;
 };
 
 UxActionMenu::UxActionMenu(QObject *parent)
     : QWidgetAction(parent)
-    , d_ptr(new UxActionMenuPrivate)
+    , d_ptr(new UxActionMenuPrivate(this))
 {
     setMenu(new QMenu);
     setProperty("isShortcutConfigurable", false);

@@ -61,7 +61,8 @@ UxDualAction::UxDualAction(QObject *parent)
     : QAction(parent)
     , d_ptr(new UxDualActionPrivate(this))
 {
-    d_ptr->init();
+    Q_D(UxDualAction);
+    d->init();
 }
 
 UxDualAction::UxDualAction(const QString &inactiveText, const QString &activeText, QObject *parent)
@@ -77,82 +78,98 @@ UxDualAction::~UxDualAction() = default;
 
 void UxDualAction::setActiveGuiItem(const UxGuiItem &item)
 {
-    d_func()->changeLook(true, [&](UxGuiItem &look) { look = item; });
+    Q_D(UxDualAction);
+    d->changeLook(true, [&](UxGuiItem &look) { look = item; });
 }
 
 UxGuiItem UxDualAction::activeGuiItem() const
 {
-    return d_func()->activeItem;
+    Q_D(const UxDualAction);
+    return d->activeItem;
 }
 
 void UxDualAction::setInactiveGuiItem(const UxGuiItem &item)
 {
-    d_func()->changeLook(false, [&](UxGuiItem &look) { look = item; });
+    Q_D(UxDualAction);
+    d->changeLook(false, [&](UxGuiItem &look) { look = item; });
 }
 
 UxGuiItem UxDualAction::inactiveGuiItem() const
 {
-    return d_func()->inactiveItem;
+    Q_D(const UxDualAction);
+    return d->inactiveItem;
 }
 
 void UxDualAction::setActiveIcon(const QIcon &icon)
 {
-    d_func()->changeLook(true, [&](UxGuiItem &look) { look.setIcon(icon); });
+    Q_D(UxDualAction);
+    d->changeLook(true, [&](UxGuiItem &look) { look.setIcon(icon); });
 }
 
 QIcon UxDualAction::activeIcon() const
 {
-    return d_func()->activeItem.icon();
+    Q_D(const UxDualAction);
+    return d->activeItem.icon();
 }
 
 void UxDualAction::setInactiveIcon(const QIcon &icon)
 {
-    d_func()->changeLook(false, [&](UxGuiItem &look) { look.setIcon(icon); });
+    Q_D(UxDualAction);
+    d->changeLook(false, [&](UxGuiItem &look) { look.setIcon(icon); });
 }
 
 QIcon UxDualAction::inactiveIcon() const
 {
-    return d_func()->inactiveItem.icon();
+    Q_D(const UxDualAction);
+    return d->inactiveItem.icon();
 }
 
 void UxDualAction::setActiveText(const QString &text)
 {
-    d_func()->changeLook(true, [&](UxGuiItem &look) { look.setText(text); });
+    Q_D(UxDualAction);
+    d->changeLook(true, [&](UxGuiItem &look) { look.setText(text); });
 }
 
 QString UxDualAction::activeText() const
 {
-    return d_func()->activeItem.text();
+    Q_D(const UxDualAction);
+    return d->activeItem.text();
 }
 
 void UxDualAction::setInactiveText(const QString &text)
 {
-    d_func()->changeLook(false, [&](UxGuiItem &look) { look.setText(text); });
+    Q_D(UxDualAction);
+    d->changeLook(false, [&](UxGuiItem &look) { look.setText(text); });
 }
 
 QString UxDualAction::inactiveText() const
 {
-    return d_func()->inactiveItem.text();
+    Q_D(const UxDualAction);
+    return d->inactiveItem.text();
 }
 
 void UxDualAction::setActiveToolTip(const QString &toolTip)
 {
-    d_func()->changeLook(true, [&](UxGuiItem &look) { look.setToolTip(toolTip); });
+    Q_D(UxDualAction);
+    d->changeLook(true, [&](UxGuiItem &look) { look.setToolTip(toolTip); });
 }
 
 QString UxDualAction::activeToolTip() const
 {
-    return d_func()->activeItem.toolTip();
+    Q_D(const UxDualAction);
+    return d->activeItem.toolTip();
 }
 
 void UxDualAction::setInactiveToolTip(const QString &toolTip)
 {
-    d_func()->changeLook(false, [&](UxGuiItem &look) { look.setToolTip(toolTip); });
+    Q_D(UxDualAction);
+    d->changeLook(false, [&](UxGuiItem &look) { look.setToolTip(toolTip); });
 }
 
 QString UxDualAction::inactiveToolTip() const
 {
-    return d_func()->inactiveItem.toolTip();
+    Q_D(const UxDualAction);
+    return d->inactiveItem.toolTip();
 }
 
 void UxDualAction::setIconForStates(const QIcon &icon)
@@ -163,17 +180,20 @@ void UxDualAction::setIconForStates(const QIcon &icon)
 
 void UxDualAction::setAutoToggle(bool autoToggle)
 {
-    d_func()->autoToggle = autoToggle;
+    Q_D(UxDualAction);
+    d->autoToggle = autoToggle;
 }
 
 bool UxDualAction::autoToggle() const
 {
-    return d_func()->autoToggle;
+    Q_D(const UxDualAction);
+    return d->autoToggle;
 }
 
 bool UxDualAction::isActive() const
 {
-    return d_func()->active;
+    Q_D(const UxDualAction);
+    return d->active;
 }
 
 void UxDualAction::setActive(bool state)

@@ -188,7 +188,8 @@ UxRecentFilesMenu::UxRecentFilesMenu(const QString &title, QWidget *parent)
     : QMenu(title, parent)
     , d_ptr(new UxRecentFilesMenuPrivate(this))
 {
-    d_ptr->init();
+    Q_D(UxRecentFilesMenu);
+    d->init();
 }
 
 UxRecentFilesMenu::UxRecentFilesMenu(QWidget *parent)

@@ -6,8 +6,8 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QPointer>
 #include <QMenu>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QToolBar>
 #include <QToolButton>
@@ -44,9 +44,7 @@ private:
 int rowOfAction(const QComboBox *combo, const QAction *action)
 {
     const int count = combo->count();
-    const auto carries = [&](int row) {
-        return combo->itemData(row, Qt::UserRole).value<QAction *>() == action;
-    };
+    const auto carries = [&](int row) { return combo->itemData(row, Qt::UserRole).value<QAction *>() == action; };
     if (count == 0)
         return -1;
     if (carries(0))
@@ -58,8 +56,8 @@ int rowOfAction(const QComboBox *combo, const QAction *action)
 }
 
 UxSelectActionPrivate::UxSelectActionPrivate(UxSelectAction *q)
-    : actionGroup(new QActionGroup(nullptr))
-    , q_ptr(q)
+    : q_ptr(q)
+    , actionGroup(new QActionGroup(nullptr))
 {
 }
 
@@ -223,8 +221,8 @@ UxSelectAction::UxSelectAction(UxSelectActionPrivate &dd, QObject *parent)
     : QWidgetAction(parent)
     , d_ptr(&dd)
 {
-    d_ptr->q_ptr = this;
-    d_ptr->init();
+    Q_D(UxSelectAction);
+    d->init();
 }
 
 UxSelectAction::~UxSelectAction()

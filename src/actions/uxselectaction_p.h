@@ -32,18 +32,18 @@ public:
     // Every "&" doubled.
     static QString escapeAmpersands(const QString &text);
 
+    UxSelectAction *const q_ptr;
     bool edit = false;
     bool menuAccelsEnabled = true;
     int comboWidth = -1;
     int maxComboViewCount = -1;
     UxSelectAction::ToolBarMode toolBarMode = UxSelectAction::ComboBoxMode;
     QToolButton::ToolButtonPopupMode toolButtonPopupMode = QToolButton::InstantPopup;
-    QActionGroup *actionGroup;
+    QActionGroup *const actionGroup;
     QList<QToolButton *> buttons;
     QList<QComboBox *> comboBoxes;
     QList<QComboBox *> staleComboBoxes;
     int batchDepth = 0;
-    UxSelectAction *q_ptr;
 };
 
 // A batch of the select action for the length of a scope.

@@ -22,7 +22,6 @@ UxToggleAction::UxToggleAction(UxToggleActionPrivate &dd, QObject *parent)
     : QAction(parent)
     , d_ptr(&dd)
 {
-    d_ptr->q_ptr = this;
     setCheckable(true);
     connect(this, &QAction::toggled, this, &UxToggleAction::slotToggled);
 }

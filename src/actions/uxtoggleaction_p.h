@@ -17,6 +17,6 @@ public:
     }
     virtual ~UxToggleActionPrivate() = default;
 
-    UxToggleAction *q_ptr;
+    UxToggleAction *const q_ptr;
     std::unique_ptr<UxGuiItem> checkedItem;
 };

@@ -73,8 +73,7 @@ void UxToggleFullScreenAction::setFullScreen(QWidget *window, bool set)
 bool UxToggleFullScreenAction::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(UxToggleFullScreenAction);
-    if (watched == d->window && event->type() == QEvent::WindowStateChange
-        && d->window->isFullScreen() != isChecked())
+    if (watched == d->window && event->type() == QEvent::WindowStateChange && d->window->isFullScreen() != isChecked())
         activate(QAction::Trigger);
     return false;
 }

@@ -8,11 +8,18 @@
 
 class UxToolBarLabelActionPrivate
 {
+    Q_DECLARE_PUBLIC(UxToolBarLabelAction)
 public:
+    explicit UxToolBarLabelActionPrivate(UxToolBarLabelAction *q)
+        : q_ptr(q)
+    {
+    }
+
     // The label may still send events while it is being destroyed, when it is a QWidget but no
     // longer a QLabel: it is held as a widget and cast where the label's interface is needed.
     QLabel *labelWidget() const { return qobject_cast<QLabel *>(label.data()); }
 
+    UxToolBarLabelAction *const q_ptr;
     QPointer<QAction> buddy;
     QPointer<QWidget> label;
 };
@@ -39,11 +46,10 @@ UxToolBarLabelAction::UxToolBarLabelAction(const QString &text, QObject *parent)
 
 UxToolBarLabelAction::UxToolBarLabelAction(QAction *buddy, const QString &text, QObject *parent)
     : QWidgetAction(parent)
-    , d_ptr(new UxToolBarLabelActionPrivate)
+    , d_ptr(new UxToolBarLabelActionPrivate(this))
 {
     setBuddy(buddy);
     setText(text);
-    d_ptr->label = nullptr;
 }
 
 UxToolBarLabelAction::~UxToolBarLabelAction() = default;

@@ -4,11 +4,19 @@
 
 class UxToolBarSpacerActionPrivate
 {
+    Q_DECLARE_PUBLIC(UxToolBarSpacerAction)
+public:
+    explicit UxToolBarSpacerActionPrivate(UxToolBarSpacerAction *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxToolBarSpacerAction *const q_ptr;
 };
 
 UxToolBarSpacerAction::UxToolBarSpacerAction(QObject *parent)
     : QWidgetAction(parent)
-    , d_ptr(new UxToolBarSpacerActionPrivate)
+    , d_ptr(new UxToolBarSpacerActionPrivate(this))
 {
 }
 

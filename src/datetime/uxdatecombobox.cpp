@@ -5,9 +5,9 @@
 #include "uxdatetoday.h"
 #include "uxeditablecombo.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QScreen>
 #include <UxMessageBox>
@@ -25,13 +25,15 @@ public:
 
     QString formatDate(const QDate &value) const
     {
-        const QLocale locale = q_ptr->locale();
+        Q_Q(const UxDateComboBox);
+        const QLocale locale = q->locale();
         return locale.toString(value, fourDigitYearDateFormat(locale, displayFormat));
     }
     QDate parse() const
     {
-        const QLocale locale = q_ptr->locale();
-        return locale.toDate(q_ptr->currentText(), fourDigitYearDateFormat(locale, displayFormat));
+        Q_Q(const UxDateComboBox);
+        const QLocale locale = q->locale();
+        return locale.toDate(q->currentText(), fourDigitYearDateFormat(locale, displayFormat));
     }
     bool isInRange(const QDate &value) const
     {
@@ -45,13 +47,13 @@ public:
     void editDate(const QString &text);
     void returnPressed();
 
+    UxDateComboBox *const q_ptr;
     QDate minDate;
     QDate maxDate;
-    UxDateComboBox *const q_ptr;
     UxDatePickerPopup *const dateMenu;
     mutable QDate date = UxDateToday::today();
-    UxDateComboBox::Options options = UxDateComboBox::EditDate | UxDateComboBox::SelectDate
-        | UxDateComboBox::DatePicker | UxDateComboBox::DateKeywords;
+    UxDateComboBox::Options options = UxDateComboBox::EditDate | UxDateComboBox::SelectDate | UxDateComboBox::DatePicker
+        | UxDateComboBox::DateKeywords;
     QString minWarnMsg;
     QString maxWarnMsg;
     bool warningShown = false;
@@ -140,9 +142,11 @@ void UxDateComboBoxPrivate::warnDate()
     if (!date.isValid())
         text = QCoreApplication::translate("UxDateComboBox", "The date you entered is invalid", "@info");
     else if (minDate.isValid() && date < minDate)
-        text = limitText(minWarnMsg, minDate, QCoreApplication::translate("UxDateComboBox", "Date cannot be earlier than %1", "@info"));
+        text = limitText(minWarnMsg, minDate,
+                         QCoreApplication::translate("UxDateComboBox", "Date cannot be earlier than %1", "@info"));
     else
-        text = limitText(maxWarnMsg, maxDate, QCoreApplication::translate("UxDateComboBox", "Date cannot be later than %1", "@info"));
+        text = limitText(maxWarnMsg, maxDate,
+                         QCoreApplication::translate("UxDateComboBox", "Date cannot be later than %1", "@info"));
     warningShown = true;
     UxMessageBox::error(q, text, QString(), UxMessageBox::Notify);
 }

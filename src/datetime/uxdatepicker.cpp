@@ -81,13 +81,19 @@ void UxDatePickerPrivate::init(const QDate &date)
     navigationLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->addLayout(navigationLayout);
 
-    yearBackward = addNavigationButton(u"yearBackward"_s, QCoreApplication::translate("UxDatePicker", "Previous year", "@info:tooltip"));
-    monthBackward = addNavigationButton(u"monthBackward"_s, QCoreApplication::translate("UxDatePicker", "Previous month", "@info:tooltip"));
-    selectMonth = addNavigationButton(u"selectMonth"_s, QCoreApplication::translate("UxDatePicker", "Select a month", "@info:tooltip"));
-    selectYear = addNavigationButton(u"selectYear"_s, QCoreApplication::translate("UxDatePicker", "Select a year", "@info:tooltip"));
+    yearBackward = addNavigationButton(u"yearBackward"_s,
+                                       QCoreApplication::translate("UxDatePicker", "Previous year", "@info:tooltip"));
+    monthBackward = addNavigationButton(u"monthBackward"_s,
+                                        QCoreApplication::translate("UxDatePicker", "Previous month", "@info:tooltip"));
+    selectMonth = addNavigationButton(u"selectMonth"_s,
+                                      QCoreApplication::translate("UxDatePicker", "Select a month", "@info:tooltip"));
+    selectYear = addNavigationButton(u"selectYear"_s,
+                                     QCoreApplication::translate("UxDatePicker", "Select a year", "@info:tooltip"));
     selectYear->setCheckable(true);
-    monthForward = addNavigationButton(u"monthForward"_s, QCoreApplication::translate("UxDatePicker", "Next month", "@info:tooltip"));
-    yearForward = addNavigationButton(u"yearForward"_s, QCoreApplication::translate("UxDatePicker", "Next year", "@info:tooltip"));
+    monthForward = addNavigationButton(u"monthForward"_s,
+                                       QCoreApplication::translate("UxDatePicker", "Next month", "@info:tooltip"));
+    yearForward = addNavigationButton(u"yearForward"_s,
+                                      QCoreApplication::translate("UxDatePicker", "Next year", "@info:tooltip"));
     const int spacing = q->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     navigationLayout->addStretch();
     navigationLayout->addWidget(yearBackward);
@@ -124,7 +130,8 @@ void UxDatePickerPrivate::init(const QDate &date)
     todayButton->setObjectName(u"todayButton"_s);
     todayButton->setIcon(QIcon::fromTheme(u"go-jump-today"_s, q->style()->standardIcon(QStyle::SP_DialogApplyButton)));
     todayButton->setToolTip(QCoreApplication::translate("UxDatePicker", "Select the current day", "@info:tooltip"));
-    todayButton->setAccessibleName(QCoreApplication::translate("UxDatePicker", "Select the current day", "@info:tooltip"));
+    todayButton->setAccessibleName(
+        QCoreApplication::translate("UxDatePicker", "Select the current day", "@info:tooltip"));
 
     q->setFontSize(fontSize);
     line->setValidator(validator);
@@ -140,8 +147,10 @@ void UxDatePickerPrivate::init(const QDate &date)
                               rtl ? QStyle::SP_MediaSeekBackward : QStyle::SP_MediaSeekForward));
     yearBackward->setIcon(icon(rtl ? u"arrow-right-double"_s : u"arrow-left-double"_s,
                                rtl ? QStyle::SP_MediaSeekForward : QStyle::SP_MediaSeekBackward));
-    monthForward->setIcon(icon(rtl ? u"arrow-left"_s : u"arrow-right"_s, rtl ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight));
-    monthBackward->setIcon(icon(rtl ? u"arrow-right"_s : u"arrow-left"_s, rtl ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+    monthForward->setIcon(
+        icon(rtl ? u"arrow-left"_s : u"arrow-right"_s, rtl ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight));
+    monthBackward->setIcon(
+        icon(rtl ? u"arrow-right"_s : u"arrow-left"_s, rtl ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
 
     QObject::connect(table, &UxDateTable::dateChanged, q, &UxDatePicker::dateChangedSlot);
     QObject::connect(table, &UxDateTable::tableClicked, q, &UxDatePicker::tableClickedSlot);
@@ -170,7 +179,8 @@ void UxDatePickerPrivate::init(const QDate &date)
 
 QString UxDatePickerPrivate::yearText(const QDate &date) const
 {
-    return q_ptr->locale().toString(date, u"yyyy"_s).rightJustified(4, QLatin1Char('0'));
+    Q_Q(const UxDatePicker);
+    return q->locale().toString(date, u"yyyy"_s).rightJustified(4, QLatin1Char('0'));
 }
 
 void UxDatePickerPrivate::setDateOrBeep(const QDate &date)
@@ -467,8 +477,7 @@ void UxDatePicker::setFontSize(int size)
     const QSize contents(metrics.size(Qt::TextShowMnemonic, longestMonth).width()
                              + 2 * metrics.horizontalAdvance(QLatin1Char(' ')),
                          d->maxMonthRect.height());
-    d->selectMonth->setMinimumSize(
-        style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, d->selectMonth));
+    d->selectMonth->setMinimumSize(style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, d->selectMonth));
 }
 
 int UxDatePicker::fontSize() const

@@ -13,8 +13,10 @@ class UxDatePickerPopupPrivate
 {
     Q_DECLARE_PUBLIC(UxDatePickerPopup)
 public:
-    explicit UxDatePickerPopupPrivate(UxDatePickerPopup *q)
+    UxDatePickerPopupPrivate(UxDatePickerPopup *q, UxDatePickerPopup::Modes modes, const QDate &date)
         : q_ptr(q)
+        , pickerDate(date.isValid() ? date : UxDateToday::today())
+        , modes(modes)
     {
     }
 
@@ -27,9 +29,9 @@ public:
     void chosen(const QDate &date);
     UxDatePicker *picker();
 
+    UxDatePickerPopup *const q_ptr;
     QDate minDate;
     QDate maxDate;
-    UxDatePickerPopup *const q_ptr;
     // Made on first use: most date boxes are built and never opened.
     UxDatePicker *datePicker = nullptr;
     QDate pickerDate;
@@ -93,30 +95,37 @@ void UxDatePickerPopupPrivate::buildMenu()
             }
         } else {
             const QDate today = UxDateToday::today();
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Year", "@option next year"), today.addYears(1));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Month", "@option next month"), today.addMonths(1));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Week", "@option next week"), today.addDays(7));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Tomorrow", "@option tomorrow"), today.addDays(1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Year", "@option next year"),
+                         today.addYears(1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Month", "@option next month"),
+                         today.addMonths(1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Next Week", "@option next week"),
+                         today.addDays(7));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Tomorrow", "@option tomorrow"),
+                         today.addDays(1));
             addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Today", "@option today"), today);
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Yesterday", "@option yesterday"), today.addDays(-1));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Week", "@option last week"), today.addDays(-7));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Month", "@option last month"), today.addMonths(-1));
-            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Year", "@option last year"), today.addYears(-1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Yesterday", "@option yesterday"),
+                         today.addDays(-1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Week", "@option last week"),
+                         today.addDays(-7));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Month", "@option last month"),
+                         today.addMonths(-1));
+            addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "Last Year", "@option last year"),
+                         today.addYears(-1));
         }
         if (modes & UxDatePickerPopup::NoDateEntry)
             q->addSeparator();
     }
     if (modes & UxDatePickerPopup::NoDateEntry)
-        addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "No Date", "@option do not specify a date"), QDate());
+        addDateEntry(QCoreApplication::translate("UxDatePickerPopup", "No Date", "@option do not specify a date"),
+                     QDate());
 }
 
 UxDatePickerPopup::UxDatePickerPopup(Modes modes, QDate date, QWidget *parent)
     : QMenu(parent)
-    , d_ptr(new UxDatePickerPopupPrivate(this))
+    , d_ptr(new UxDatePickerPopupPrivate(this, modes, date))
 {
     Q_D(UxDatePickerPopup);
-    d->modes = modes;
-    d->pickerDate = date.isValid() ? date : UxDateToday::today();
     connect(this, &QMenu::aboutToShow, this, [d] { d->buildMenu(); });
 }
 
@@ -124,7 +133,9 @@ UxDatePickerPopup::~UxDatePickerPopup() = default;
 
 UxDatePicker *UxDatePickerPopup::datePicker() const
 {
-    return d_ptr->picker();
+    // The picker is made on first use, from this getter too.
+    Q_D(const UxDatePickerPopup);
+    return const_cast<UxDatePickerPopupPrivate *>(d)->picker();
 }
 
 void UxDatePickerPopup::setDate(QDate date)

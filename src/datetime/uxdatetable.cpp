@@ -28,7 +28,11 @@ public:
     void init(const QDate &initialDate);
     void storeDate(const QDate &newDate);
     void addShortcut(const char *name, QKeySequence::StandardKey key, const std::function<QDate()> &target);
-    int firstDayOfWeek() const { return int(q_ptr->locale().firstDayOfWeek()); }
+    int firstDayOfWeek() const
+    {
+        Q_Q(const UxDateTable);
+        return int(q->locale().firstDayOfWeek());
+    }
     int weekdayOfColumn(int column) const;
     bool isWorkingDay(int weekday) const;
     void paintCell(QPainter *painter, int row, int column);
@@ -95,14 +99,14 @@ const UxDateTablePrivate::CellText &UxDateTablePrivate::cellText(const QString &
 void UxDateTablePrivate::init(const QDate &initialDate)
 {
     Q_Q(UxDateTable);
-    weekRows = 7;
     q->setFontSize(10);
     q->setFocusPolicy(Qt::StrongFocus);
     q->setBackgroundRole(QPalette::Base);
     q->setAutoFillBackground(true);
     addShortcut("next", QKeySequence::Forward, [this] { return date.addMonths(1); });
     addShortcut("prior", QKeySequence::Back, [this] { return date.addMonths(-1); });
-    addShortcut("beginMonth", QKeySequence::MoveToStartOfDocument, [this] { return QDate(date.year(), date.month(), 1); });
+    addShortcut("beginMonth", QKeySequence::MoveToStartOfDocument,
+                [this] { return QDate(date.year(), date.month(), 1); });
     addShortcut("endMonth", QKeySequence::MoveToEndOfDocument,
                 [this] { return QDate(date.year(), date.month(), date.daysInMonth()); });
     addShortcut("beginWeek", QKeySequence::MoveToStartOfLine, [this] { return date.addDays(1 - date.dayOfWeek()); });
@@ -151,7 +155,8 @@ bool UxDateTablePrivate::isWorkingDay(int weekday) const
 {
     // Qt lists the working days Monday first, so a week that wraps past Sunday (Sunday to
     // Thursday) does not run from its first to its last entry: ask for the day itself.
-    return q_ptr->locale().weekdays().contains(Qt::DayOfWeek(weekday));
+    Q_Q(const UxDateTable);
+    return q->locale().weekdays().contains(Qt::DayOfWeek(weekday));
 }
 
 void UxDateTablePrivate::setHoveredPosition(int pos)

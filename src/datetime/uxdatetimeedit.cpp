@@ -37,8 +37,8 @@ const QList<QTimeZone> &systemZones()
 
 void appendZoneHead(QStandardItemModel *model)
 {
-    auto *utc = new QStandardItem(
-        QCoreApplication::translate("UxDateTimeEdit", "UTC", "@item:inlistbox UTC time zone"));
+    auto *utc =
+        new QStandardItem(QCoreApplication::translate("UxDateTimeEdit", "UTC", "@item:inlistbox UTC time zone"));
     utc->setData(QByteArray("UTC"), Qt::UserRole);
     auto *floating = new QStandardItem(
         QCoreApplication::translate("UxDateTimeEdit", "Floating", "@item:inlistbox No specific time zone"));
@@ -271,9 +271,15 @@ void UxDateTimeEditPrivate::warn()
     if (!dateTime.isValid())
         text = QCoreApplication::translate("UxDateTimeEdit", "The date and time you entered is invalid", "@info");
     else if (minDateTime.isValid() && dateTime < minDateTime)
-        text = limitText(minWarnMsg, minDateTime, QCoreApplication::translate("UxDateTimeEdit", "The entered date and time is before the minimum allowed date and time.", "@info"));
+        text = limitText(
+            minWarnMsg, minDateTime,
+            QCoreApplication::translate(
+                "UxDateTimeEdit", "The entered date and time is before the minimum allowed date and time.", "@info"));
     else
-        text = limitText(maxWarnMsg, maxDateTime, QCoreApplication::translate("UxDateTimeEdit", "The entered date and time is after the maximum allowed date and time.", "@info"));
+        text = limitText(
+            maxWarnMsg, maxDateTime,
+            QCoreApplication::translate(
+                "UxDateTimeEdit", "The entered date and time is after the maximum allowed date and time.", "@info"));
     // The box takes focus from the editor; that must not warn a second time.
     warning = true;
     QPointer<UxDateTimeEdit> guard(q);
@@ -288,8 +294,6 @@ UxDateTimeEdit::UxDateTimeEdit(QWidget *parent)
 {
     Q_D(UxDateTimeEdit);
     d->initWidgets();
-    d->minDateTime = QDateTime();
-    d->maxDateTime = QDateTime();
     d->rebuild();
     connect(d->dateCombo, &UxDateComboBox::dateChanged, this, &UxDateTimeEdit::setDate);
     connect(d->timeCombo, &UxTimeComboBox::timeChanged, this, &UxDateTimeEdit::setTime);
@@ -609,7 +613,8 @@ bool UxDateTimeEdit::eventFilter(QObject *object, QEvent *event)
         // Queued: the box losing the focus first reports what was typed in it.
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && next && next != this
             && !isAncestorOf(next))
-            QMetaObject::invokeMethod(this, [d] { d->warn(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [d] { d->warn(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(object, event);
 }

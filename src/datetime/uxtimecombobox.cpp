@@ -96,8 +96,16 @@ public:
     }
     virtual ~UxTimeComboBoxPrivate() = default;
 
-    QString formatTime(const QTime &value) const { return q_ptr->locale().toString(value, displayFormat); }
-    QTime parse() const { return q_ptr->locale().toTime(q_ptr->currentText(), displayFormat); }
+    QString formatTime(const QTime &value) const
+    {
+        Q_Q(const UxTimeComboBox);
+        return q->locale().toString(value, displayFormat);
+    }
+    QTime parse() const
+    {
+        Q_Q(const UxTimeComboBox);
+        return q->locale().toTime(q->currentText(), displayFormat);
+    }
     bool isInRange(const QTime &value) const { return value.isValid() && value >= minTime && value <= maxTime; }
     void makeMask();
     void initTimeWidget();
@@ -283,9 +291,11 @@ void UxTimeComboBoxPrivate::warnTime()
     if (!parsed.isValid())
         text = QCoreApplication::translate("UxTimeComboBox", "The time you entered is invalid", "@info");
     else if (parsed < minTime)
-        text = limitText(minWarnMsg, minTime, QCoreApplication::translate("UxTimeComboBox", "Time cannot be earlier than %1", "@info"));
+        text = limitText(minWarnMsg, minTime,
+                         QCoreApplication::translate("UxTimeComboBox", "Time cannot be earlier than %1", "@info"));
     else
-        text = limitText(maxWarnMsg, maxTime, QCoreApplication::translate("UxTimeComboBox", "Time cannot be later than %1", "@info"));
+        text = limitText(maxWarnMsg, maxTime,
+                         QCoreApplication::translate("UxTimeComboBox", "Time cannot be later than %1", "@info"));
     warningShown = true;
     UxMessageBox::error(q, text, QString(), UxMessageBox::Notify);
 }
@@ -495,8 +505,8 @@ void UxTimeComboBox::setTimeList(QList<QTime> timeList, const QString &minWarnMs
         return;
     std::sort(cleaned.begin(), cleaned.end());
     d->timeList = cleaned;
-    const bool sameRange = cleaned.first() == d->minTime && cleaned.last() == d->maxTime
-        && minWarnMsg == d->minWarnMsg && maxWarnMsg == d->maxWarnMsg;
+    const bool sameRange = cleaned.first() == d->minTime && cleaned.last() == d->maxTime && minWarnMsg == d->minWarnMsg
+        && maxWarnMsg == d->maxWarnMsg;
     setTimeRange(cleaned.first(), cleaned.last(), minWarnMsg, maxWarnMsg);
     if (sameRange) {
         // setTimeRange leaves an unchanged range alone; the new list is shown all the same.

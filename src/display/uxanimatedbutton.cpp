@@ -159,7 +159,8 @@ void UxAnimatedButton::setAnimationPath(const QString &path)
 
 QString UxAnimatedButton::animationPath() const
 {
-    return d_ptr->path;
+    Q_D(const UxAnimatedButton);
+    return d->path;
 }
 
 void UxAnimatedButton::start()

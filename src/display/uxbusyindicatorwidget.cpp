@@ -9,7 +9,14 @@
 
 class UxBusyIndicatorWidgetPrivate
 {
+    Q_DECLARE_PUBLIC(UxBusyIndicatorWidget)
 public:
+    explicit UxBusyIndicatorWidgetPrivate(UxBusyIndicatorWidget *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxBusyIndicatorWidget *const q_ptr;
     QIcon icon = QIcon::fromTheme(QStringLiteral("view-refresh"));
     QVariantAnimation *animation = nullptr;
     qreal rotation = 0;
@@ -18,7 +25,7 @@ public:
 
 UxBusyIndicatorWidget::UxBusyIndicatorWidget(QWidget *parent)
     : QWidget(parent)
-    , d_ptr(new UxBusyIndicatorWidgetPrivate)
+    , d_ptr(new UxBusyIndicatorWidgetPrivate(this))
 {
     Q_D(UxBusyIndicatorWidget);
     d->animation = new QVariantAnimation(this);

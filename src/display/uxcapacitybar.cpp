@@ -103,13 +103,15 @@ UxCapacityBar::~UxCapacityBar() = default;
 
 void UxCapacityBar::setValue(int value)
 {
-    d_ptr->value = value;
+    Q_D(UxCapacityBar);
+    d->value = value;
     update();
 }
 
 int UxCapacityBar::value() const
 {
-    return d_ptr->value;
+    Q_D(const UxCapacityBar);
+    return d->value;
 }
 
 void UxCapacityBar::setText(const QString &text)
@@ -125,62 +127,73 @@ void UxCapacityBar::setText(const QString &text)
 
 QString UxCapacityBar::text() const
 {
-    return d_ptr->text;
+    Q_D(const UxCapacityBar);
+    return d->text;
 }
 
 void UxCapacityBar::setFillFullBlocks(bool fillFullBlocks)
 {
-    d_ptr->fillFullBlocks = fillFullBlocks;
+    Q_D(UxCapacityBar);
+    d->fillFullBlocks = fillFullBlocks;
     update();
 }
 
 bool UxCapacityBar::fillFullBlocks() const
 {
-    return d_ptr->fillFullBlocks;
+    Q_D(const UxCapacityBar);
+    return d->fillFullBlocks;
 }
 
 void UxCapacityBar::setContinuous(bool continuous)
 {
-    d_ptr->continuous = continuous;
+    Q_D(UxCapacityBar);
+    d->continuous = continuous;
     update();
 }
 
 bool UxCapacityBar::continuous() const
 {
-    return d_ptr->continuous;
+    Q_D(const UxCapacityBar);
+    return d->continuous;
 }
 
 void UxCapacityBar::setBarHeight(int barHeight)
 {
-    d_ptr->barHeight = barHeight + (barHeight & 1);
+    Q_D(UxCapacityBar);
+    d->barHeight = barHeight + (barHeight & 1);
     updateGeometry();
 }
 
 int UxCapacityBar::barHeight() const
 {
-    return d_ptr->barHeight;
+    Q_D(const UxCapacityBar);
+    return d->barHeight;
 }
 
 void UxCapacityBar::setHorizontalTextAlignment(Qt::Alignment textAlignment)
 {
-    d_ptr->horizontalTextAlignment = textAlignment & ~(Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter);
+    Q_D(UxCapacityBar);
+    d->horizontalTextAlignment = textAlignment & ~(Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter);
     update();
 }
 
 Qt::Alignment UxCapacityBar::horizontalTextAlignment() const
 {
-    return d_ptr->horizontalTextAlignment;
+    Q_D(const UxCapacityBar);
+    return d->horizontalTextAlignment;
 }
 
 void UxCapacityBar::setDrawTextMode(DrawTextMode mode)
 {
-    d_ptr->drawTextMode = mode;
+    Q_D(UxCapacityBar);
+    d->drawTextMode = mode;
     update();
 }
 
 UxCapacityBar::DrawTextMode UxCapacityBar::drawTextMode() const
 {
-    return d_ptr->drawTextMode;
+    Q_D(const UxCapacityBar);
+    return d->drawTextMode;
 }
 
 void UxCapacityBar::drawCapacityBar(QPainter *painter, const QRect &rect) const

@@ -38,7 +38,8 @@ void UxContextualHelpButtonPrivate::init(const QString &text, const QWidget *hei
     popupLabel = new QLabel(q);
     popupLabel->setObjectName(QStringLiteral("popupLabel"));
     popupLabel->setWordWrap(true);
-    popupLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    popupLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                        | Qt::LinksAccessibleByKeyboard);
     popupLabel->setOpenExternalLinks(true);
     action->setDefaultWidget(popupLabel);
     q->addAction(action);
@@ -46,7 +47,8 @@ void UxContextualHelpButtonPrivate::init(const QString &text, const QWidget *hei
     q->setContextualHelpText(text);
 }
 
-UxContextualHelpButton::UxContextualHelpButton(const QString &contextualHelpText, const QWidget *heightHintWidget, QWidget *parent)
+UxContextualHelpButton::UxContextualHelpButton(const QString &contextualHelpText, const QWidget *heightHintWidget,
+                                               QWidget *parent)
     : QToolButton(parent)
     , d_ptr(new UxContextualHelpButtonPrivate(this))
 {
@@ -74,24 +76,28 @@ void UxContextualHelpButton::setContextualHelpText(const QString &contextualHelp
 
 QString UxContextualHelpButton::contextualHelpText() const
 {
-    return d_ptr->popupLabel->text();
+    Q_D(const UxContextualHelpButton);
+    return d->popupLabel->text();
 }
 
 void UxContextualHelpButton::setHeightHintWidget(const QWidget *widget)
 {
-    d_ptr->heightHintWidget = widget;
+    Q_D(UxContextualHelpButton);
+    d->heightHintWidget = widget;
     updateGeometry();
 }
 
 const QWidget *UxContextualHelpButton::heightHintWidget() const
 {
-    return d_ptr->heightHintWidget.data();
+    Q_D(const UxContextualHelpButton);
+    return d->heightHintWidget.data();
 }
 
 QSize UxContextualHelpButton::sizeHint() const
 {
+    Q_D(const UxContextualHelpButton);
     QSize hint = QToolButton::sizeHint();
-    if (const QWidget *widget = d_ptr->heightHintWidget.data())
+    if (const QWidget *widget = d->heightHintWidget.data())
         hint.setHeight(widget->sizeHint().height());
     return hint;
 }

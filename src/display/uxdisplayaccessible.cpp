@@ -25,7 +25,8 @@ public:
         if (t == QAccessible::Name && label->accessibleName().isEmpty())
             return uxAccessibleText(label->fullText());
         // The tool tip of a squeezed label repeats its full text: say it once.
-        if (t == QAccessible::Description && label->accessibleDescription().isEmpty() && label->toolTip() == label->fullText())
+        if (t == QAccessible::Description && label->accessibleDescription().isEmpty()
+            && label->toolTip() == label->fullText())
             return QString();
         return QAccessibleWidget::text(t);
     }
@@ -52,7 +53,8 @@ public:
 
 QAccessibleInterface *createSqueezedTextLabelAccessible(QObject *object)
 {
-    return object->isWidgetType() ? new SqueezedTextLabelAccessible(static_cast<UxSqueezedTextLabel *>(object)) : nullptr;
+    return object->isWidgetType() ? new SqueezedTextLabelAccessible(static_cast<UxSqueezedTextLabel *>(object))
+                                  : nullptr;
 }
 
 QAccessibleInterface *createTitleWidgetAccessible(QObject *object)

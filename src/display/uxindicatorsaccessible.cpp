@@ -22,7 +22,9 @@ QString nameOr(const QWidget *widget, const QString &fallback)
     return widget->accessibleName().isEmpty() ? fallback : widget->accessibleName();
 }
 
-class RatingAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class RatingAccessible
+    : public QAccessibleWidget
+    , public QAccessibleValueInterface
 {
 public:
     explicit RatingAccessible(QWidget *widget)
@@ -67,7 +69,9 @@ public:
     }
 };
 
-class CapacityBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class CapacityBarAccessible
+    : public QAccessibleWidget
+    , public QAccessibleValueInterface
 {
 public:
     explicit CapacityBarAccessible(QWidget *widget)
@@ -86,17 +90,20 @@ public:
         if (t == QAccessible::Name)
             return nameOr(widget(), bar()->text());
         if (t == QAccessible::Value)
-            return QCoreApplication::translate("UxCapacityBar", "%1%", "@info:accessible fill level in percent").arg(bar()->value());
+            return QCoreApplication::translate("UxCapacityBar", "%1%", "@info:accessible fill level in percent")
+                .arg(bar()->value());
         return QAccessibleWidget::text(t);
     }
     QVariant currentValue() const override { return bar()->value(); }
-    void setCurrentValue(const QVariant &) override {}
+    void setCurrentValue(const QVariant &) override { }
     QVariant maximumValue() const override { return 100; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 };
 
-class RulerAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class RulerAccessible
+    : public QAccessibleWidget
+    , public QAccessibleValueInterface
 {
 public:
     explicit RulerAccessible(QWidget *widget)
@@ -239,7 +246,9 @@ void registerIndicatorInterfaces()
     });
     uxRegisterAccessibleInterface("UxBusyIndicatorWidget", [](QObject *o) -> QAccessibleInterface * {
         auto *w = asWidget<UxBusyIndicatorWidget>(o);
-        return w ? new AnimationAccessible(w, QCoreApplication::translate("UxBusyIndicatorWidget", "Busy", "@info:accessible name")) : nullptr;
+        return w ? new AnimationAccessible(
+                   w, QCoreApplication::translate("UxBusyIndicatorWidget", "Busy", "@info:accessible name"))
+                 : nullptr;
     });
     uxRegisterAccessibleInterface("UxAnimatedButton", [](QObject *o) -> QAccessibleInterface * {
         auto *w = asWidget<UxAnimatedButton>(o);

@@ -11,8 +11,11 @@ class UxLedPrivate
 {
     Q_DECLARE_PUBLIC(UxLed)
 public:
-    explicit UxLedPrivate(UxLed *q)
+    UxLedPrivate(UxLed *q, UxLed::State state, UxLed::Look look, UxLed::Shape shape)
         : q_ptr(q)
+        , state(state == UxLed::Off ? UxLed::Off : UxLed::On)
+        , look(look)
+        , shape(shape)
     {
     }
 
@@ -23,9 +26,9 @@ public:
     UxLed *const q_ptr;
     int darkFactor = 300;
     QColor color;
-    UxLed::State state = UxLed::On;
-    UxLed::Look look = UxLed::Raised;
-    UxLed::Shape shape = UxLed::Circular;
+    UxLed::State state;
+    UxLed::Look look;
+    UxLed::Shape shape;
     QPixmap cached[2];
     // What the cached pixmaps were painted with: the palette (its colour group included) and
     // the pixel density; either changing means they are stale.
@@ -114,7 +117,8 @@ QPixmap UxLedPrivate::render() const
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal penWidth = qMin(w, h) / 8.0;
     painter.setBrush(look == UxLed::Flat ? QBrush(base) : QBrush(fill));
-    painter.setPen(QPen(look == UxLed::Flat ? QBrush(border) : QBrush(rim), penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(
+        QPen(look == UxLed::Flat ? QBrush(border) : QBrush(rim), penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     const QRectF shapeRect(penWidth / 2, penWidth / 2, w - penWidth, h - penWidth);
     if (shape == UxLed::Circular)
         painter.drawEllipse(shapeRect);
@@ -136,12 +140,9 @@ UxLed::UxLed(const QColor &color, QWidget *parent)
 
 UxLed::UxLed(const QColor &color, State state, Look look, Shape shape, QWidget *parent)
     : QWidget(parent)
-    , d_ptr(new UxLedPrivate(this))
+    , d_ptr(new UxLedPrivate(this, state, look, shape))
 {
     Q_D(UxLed);
-    d->state = state == Off ? Off : On;
-    d->look = look;
-    d->shape = shape;
     setColor(color);
     d->updateAccessibleName();
 }
@@ -150,27 +151,32 @@ UxLed::~UxLed() = default;
 
 UxLed::State UxLed::state() const
 {
-    return d_ptr->state;
+    Q_D(const UxLed);
+    return d->state;
 }
 
 UxLed::Shape UxLed::shape() const
 {
-    return d_ptr->shape;
+    Q_D(const UxLed);
+    return d->shape;
 }
 
 QColor UxLed::color() const
 {
-    return d_ptr->color;
+    Q_D(const UxLed);
+    return d->color;
 }
 
 UxLed::Look UxLed::look() const
 {
-    return d_ptr->look;
+    Q_D(const UxLed);
+    return d->look;
 }
 
 int UxLed::darkFactor() const
 {
-    return d_ptr->darkFactor;
+    Q_D(const UxLed);
+    return d->darkFactor;
 }
 
 void UxLed::setState(State state)

@@ -31,7 +31,8 @@ void UxPixmapSequencePrivate::cut(const QPixmap &pixmap, QSize frameSize)
     frames.reserve(rows * columns);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
-            frames.append(pixmap.copy(column * frameSize.width(), row * frameSize.height(), frameSize.width(), frameSize.height()));
+            frames.append(pixmap.copy(column * frameSize.width(), row * frameSize.height(), frameSize.width(),
+                                      frameSize.height()));
     }
 }
 

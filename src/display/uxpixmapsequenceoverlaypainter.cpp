@@ -13,8 +13,9 @@ class UxPixmapSequenceOverlayPainterPrivate
 {
     Q_DECLARE_PUBLIC(UxPixmapSequenceOverlayPainter)
 public:
-    explicit UxPixmapSequenceOverlayPainterPrivate(UxPixmapSequenceOverlayPainter *q)
+    UxPixmapSequenceOverlayPainterPrivate(UxPixmapSequenceOverlayPainter *q, const UxPixmapSequence &sequence)
         : q_ptr(q)
+        , sequence(sequence)
         , timer(new QTimer(q))
     {
         timer->setObjectName(QStringLiteral("frameTimer"));
@@ -82,10 +83,9 @@ UxPixmapSequenceOverlayPainter::UxPixmapSequenceOverlayPainter(QObject *parent)
 
 UxPixmapSequenceOverlayPainter::UxPixmapSequenceOverlayPainter(const UxPixmapSequence &seq, QObject *parent)
     : QObject(parent)
-    , d_ptr(new UxPixmapSequenceOverlayPainterPrivate(this))
+    , d_ptr(new UxPixmapSequenceOverlayPainterPrivate(this, seq))
 {
     Q_D(UxPixmapSequenceOverlayPainter);
-    d->sequence = seq;
     connect(d->timer, &QTimer::timeout, this, [d] { d->tick(); });
 }
 
@@ -96,12 +96,14 @@ UxPixmapSequenceOverlayPainter::~UxPixmapSequenceOverlayPainter()
 
 UxPixmapSequence UxPixmapSequenceOverlayPainter::sequence() const
 {
-    return d_ptr->sequence;
+    Q_D(const UxPixmapSequenceOverlayPainter);
+    return d->sequence;
 }
 
 int UxPixmapSequenceOverlayPainter::interval() const
 {
-    return d_ptr->timer->interval();
+    Q_D(const UxPixmapSequenceOverlayPainter);
+    return d->timer->interval();
 }
 
 QRect UxPixmapSequenceOverlayPainter::rect() const
@@ -116,12 +118,14 @@ QRect UxPixmapSequenceOverlayPainter::rect() const
 
 Qt::Alignment UxPixmapSequenceOverlayPainter::alignment() const
 {
-    return d_ptr->alignment;
+    Q_D(const UxPixmapSequenceOverlayPainter);
+    return d->alignment;
 }
 
 QPoint UxPixmapSequenceOverlayPainter::offset() const
 {
-    return d_ptr->offset;
+    Q_D(const UxPixmapSequenceOverlayPainter);
+    return d->offset;
 }
 
 void UxPixmapSequenceOverlayPainter::setSequence(const UxPixmapSequence &seq)
@@ -132,7 +136,8 @@ void UxPixmapSequenceOverlayPainter::setSequence(const UxPixmapSequence &seq)
 
 void UxPixmapSequenceOverlayPainter::setInterval(int msecs)
 {
-    d_ptr->timer->setInterval(msecs);
+    Q_D(UxPixmapSequenceOverlayPainter);
+    d->timer->setInterval(msecs);
 }
 
 void UxPixmapSequenceOverlayPainter::setWidget(QWidget *widget)

@@ -5,57 +5,79 @@
 
 class UxPixmapSequenceWidgetPrivate
 {
+    Q_DECLARE_PUBLIC(UxPixmapSequenceWidget)
 public:
+    explicit UxPixmapSequenceWidgetPrivate(UxPixmapSequenceWidget *q)
+        : q_ptr(q)
+    {
+    }
+
+    void init();
+
+    UxPixmapSequenceWidget *const q_ptr;
     UxPixmapSequenceOverlayPainter *painter = nullptr;
 };
 
+void UxPixmapSequenceWidgetPrivate::init()
+{
+    Q_Q(UxPixmapSequenceWidget);
+    painter = new UxPixmapSequenceOverlayPainter(q);
+    painter->setObjectName(QStringLiteral("overlayPainter"));
+    painter->setWidget(q);
+}
+
 UxPixmapSequenceWidget::UxPixmapSequenceWidget(QWidget *parent)
     : QWidget(parent)
-    , d_ptr(new UxPixmapSequenceWidgetPrivate)
+    , d_ptr(new UxPixmapSequenceWidgetPrivate(this))
 {
-    d_ptr->painter = new UxPixmapSequenceOverlayPainter(this);
-    d_ptr->painter->setObjectName(QStringLiteral("overlayPainter"));
-    d_ptr->painter->setWidget(this);
+    Q_D(UxPixmapSequenceWidget);
+    d->init();
 }
 
 UxPixmapSequenceWidget::UxPixmapSequenceWidget(const UxPixmapSequence &seq, QWidget *parent)
     : UxPixmapSequenceWidget(parent)
 {
-    d_ptr->painter->setSequence(seq);
+    Q_D(UxPixmapSequenceWidget);
+    d->painter->setSequence(seq);
     if (seq.isValid())
-        d_ptr->painter->start();
+        d->painter->start();
 }
 
 UxPixmapSequenceWidget::~UxPixmapSequenceWidget() = default;
 
 UxPixmapSequence UxPixmapSequenceWidget::sequence() const
 {
-    return d_ptr->painter->sequence();
+    Q_D(const UxPixmapSequenceWidget);
+    return d->painter->sequence();
 }
 
 int UxPixmapSequenceWidget::interval() const
 {
-    return d_ptr->painter->interval();
+    Q_D(const UxPixmapSequenceWidget);
+    return d->painter->interval();
 }
 
 QSize UxPixmapSequenceWidget::sizeHint() const
 {
-    const UxPixmapSequence seq = d_ptr->painter->sequence();
+    Q_D(const UxPixmapSequenceWidget);
+    const UxPixmapSequence seq = d->painter->sequence();
     return seq.isValid() ? seq.frameSize() : QWidget::sizeHint();
 }
 
 void UxPixmapSequenceWidget::setSequence(const UxPixmapSequence &seq)
 {
-    d_ptr->painter->setSequence(seq);
+    Q_D(UxPixmapSequenceWidget);
+    d->painter->setSequence(seq);
     if (!seq.isValid()) {
-        d_ptr->painter->stop();
+        d->painter->stop();
         return;
     }
     setFixedSize(seq.frameSize());
-    d_ptr->painter->start();
+    d->painter->start();
 }
 
 void UxPixmapSequenceWidget::setInterval(int msecs)
 {
-    d_ptr->painter->setInterval(msecs);
+    Q_D(UxPixmapSequenceWidget);
+    d->painter->setInterval(msecs);
 }

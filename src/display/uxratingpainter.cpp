@@ -3,14 +3,20 @@
 #include "display/uximageeffects.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QRect>
 #include <cmath>
 
 class UxRatingPainterPrivate
 {
+    Q_DECLARE_PUBLIC(UxRatingPainter)
 public:
+    explicit UxRatingPainterPrivate(UxRatingPainter *q)
+        : q_ptr(q)
+    {
+    }
+
     // The row as painted into a rectangle: star size, first star, step and the whole extent.
     struct Row
     {
@@ -31,6 +37,7 @@ public:
     QPixmap activePixmap(int edge, qreal devicePixelRatio) const;
     QPixmap inactivePixmap(int edge, qreal devicePixelRatio) const;
 
+    UxRatingPainter *const q_ptr;
     int maxRating = 10;
     int spacing = 0;
     QIcon icon;
@@ -129,7 +136,7 @@ bool UxRatingPainterPrivate::layoutRow(const QRect &rect, qreal ratio, Row *row)
 }
 
 UxRatingPainter::UxRatingPainter()
-    : d_ptr(new UxRatingPainterPrivate)
+    : d_ptr(new UxRatingPainterPrivate(this))
 {
 }
 
@@ -137,82 +144,98 @@ UxRatingPainter::~UxRatingPainter() = default;
 
 int UxRatingPainter::maxRating() const
 {
-    return d_ptr->maxRating;
+    Q_D(const UxRatingPainter);
+    return d->maxRating;
 }
 
 void UxRatingPainter::setMaxRating(int max)
 {
-    d_ptr->maxRating = max;
+    Q_D(UxRatingPainter);
+    d->maxRating = max;
 }
 
 bool UxRatingPainter::halfStepsEnabled() const
 {
-    return d_ptr->halfSteps;
+    Q_D(const UxRatingPainter);
+    return d->halfSteps;
 }
 
 void UxRatingPainter::setHalfStepsEnabled(bool enabled)
 {
-    d_ptr->halfSteps = enabled;
+    Q_D(UxRatingPainter);
+    d->halfSteps = enabled;
 }
 
 Qt::Alignment UxRatingPainter::alignment() const
 {
-    return d_ptr->alignment;
+    Q_D(const UxRatingPainter);
+    return d->alignment;
 }
 
 void UxRatingPainter::setAlignment(Qt::Alignment align)
 {
-    d_ptr->alignment = align;
+    Q_D(UxRatingPainter);
+    d->alignment = align;
 }
 
 Qt::LayoutDirection UxRatingPainter::layoutDirection() const
 {
-    return d_ptr->direction;
+    Q_D(const UxRatingPainter);
+    return d->direction;
 }
 
 void UxRatingPainter::setLayoutDirection(Qt::LayoutDirection direction)
 {
-    d_ptr->direction = direction;
+    Q_D(UxRatingPainter);
+    d->direction = direction;
 }
 
 QIcon UxRatingPainter::icon() const
 {
-    return d_ptr->icon;
+    Q_D(const UxRatingPainter);
+    return d->icon;
 }
 
 void UxRatingPainter::setIcon(const QIcon &icon)
 {
-    d_ptr->icon = icon;
+    Q_D(UxRatingPainter);
+    d->icon = icon;
 }
 
 bool UxRatingPainter::isEnabled() const
 {
-    return d_ptr->enabled;
+    Q_D(const UxRatingPainter);
+    return d->enabled;
 }
 
 void UxRatingPainter::setEnabled(bool enabled)
 {
-    d_ptr->enabled = enabled;
+    Q_D(UxRatingPainter);
+    d->enabled = enabled;
 }
 
 QPixmap UxRatingPainter::customPixmap() const
 {
-    return d_ptr->customPixmap;
+    Q_D(const UxRatingPainter);
+    return d->customPixmap;
 }
 
 void UxRatingPainter::setCustomPixmap(const QPixmap &pixmap)
 {
-    d_ptr->customPixmap = pixmap;
+    Q_D(UxRatingPainter);
+    d->customPixmap = pixmap;
 }
 
 int UxRatingPainter::spacing() const
 {
-    return d_ptr->spacing;
+    Q_D(const UxRatingPainter);
+    return d->spacing;
 }
 
 void UxRatingPainter::setSpacing(int spacing)
 {
-    d_ptr->spacing = qMax(0, spacing);
+    Q_D(UxRatingPainter);
+    d->spacing = qMax(0, spacing);
 }
 
 void UxRatingPainter::paint(QPainter *painter, const QRect &rect, int rating, int hoverRating) const
@@ -318,7 +341,8 @@ int UxRatingPainter::ratingFromPosition(const QRect &rect, const QPoint &pos) co
     return int(packedDistance / (packedWidth / d->maxRating) + 0.5);
 }
 
-void UxRatingPainter::paintRating(QPainter *painter, const QRect &rect, Qt::Alignment align, int rating, int hoverRating)
+void UxRatingPainter::paintRating(QPainter *painter, const QRect &rect, Qt::Alignment align, int rating,
+                                  int hoverRating)
 {
     if (!painter)
         return;
@@ -328,7 +352,8 @@ void UxRatingPainter::paintRating(QPainter *painter, const QRect &rect, Qt::Alig
     rp.paint(painter, rect, rating, hoverRating);
 }
 
-int UxRatingPainter::getRatingFromPosition(const QRect &rect, Qt::Alignment align, Qt::LayoutDirection direction, const QPoint &pos)
+int UxRatingPainter::getRatingFromPosition(const QRect &rect, Qt::Alignment align, Qt::LayoutDirection direction,
+                                           const QPoint &pos)
 {
     UxRatingPainter rp;
     rp.setAlignment(align);

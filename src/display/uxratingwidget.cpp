@@ -48,37 +48,44 @@ UxRatingWidget::~UxRatingWidget() = default;
 
 int UxRatingWidget::rating() const
 {
-    return d_ptr->rating;
+    Q_D(const UxRatingWidget);
+    return d->rating;
 }
 
 int UxRatingWidget::maxRating() const
 {
-    return d_ptr->painter.maxRating();
+    Q_D(const UxRatingWidget);
+    return d->painter.maxRating();
 }
 
 Qt::Alignment UxRatingWidget::alignment() const
 {
-    return d_ptr->painter.alignment();
+    Q_D(const UxRatingWidget);
+    return d->painter.alignment();
 }
 
 Qt::LayoutDirection UxRatingWidget::layoutDirection() const
 {
-    return d_ptr->painter.layoutDirection();
+    Q_D(const UxRatingWidget);
+    return d->painter.layoutDirection();
 }
 
 int UxRatingWidget::spacing() const
 {
-    return d_ptr->painter.spacing();
+    Q_D(const UxRatingWidget);
+    return d->painter.spacing();
 }
 
 bool UxRatingWidget::halfStepsEnabled() const
 {
-    return d_ptr->painter.halfStepsEnabled();
+    Q_D(const UxRatingWidget);
+    return d->painter.halfStepsEnabled();
 }
 
 QIcon UxRatingWidget::icon() const
 {
-    return d_ptr->painter.icon();
+    Q_D(const UxRatingWidget);
+    return d->painter.icon();
 }
 
 void UxRatingWidget::setRating(int rating)
@@ -94,49 +101,57 @@ void UxRatingWidget::setRating(int rating)
 
 void UxRatingWidget::setMaxRating(int max)
 {
-    d_ptr->painter.setMaxRating(max);
+    Q_D(UxRatingWidget);
+    d->painter.setMaxRating(max);
     update();
 }
 
 void UxRatingWidget::setHalfStepsEnabled(bool enabled)
 {
-    d_ptr->painter.setHalfStepsEnabled(enabled);
+    Q_D(UxRatingWidget);
+    d->painter.setHalfStepsEnabled(enabled);
     update();
 }
 
 void UxRatingWidget::setSpacing(int spacing)
 {
-    d_ptr->painter.setSpacing(spacing);
+    Q_D(UxRatingWidget);
+    d->painter.setSpacing(spacing);
     update();
 }
 
 void UxRatingWidget::setAlignment(Qt::Alignment align)
 {
-    d_ptr->painter.setAlignment(align);
+    Q_D(UxRatingWidget);
+    d->painter.setAlignment(align);
     update();
 }
 
 void UxRatingWidget::setLayoutDirection(Qt::LayoutDirection direction)
 {
-    d_ptr->painter.setLayoutDirection(direction);
+    Q_D(UxRatingWidget);
+    d->painter.setLayoutDirection(direction);
     update();
 }
 
 void UxRatingWidget::setIcon(const QIcon &icon)
 {
-    d_ptr->painter.setIcon(icon);
+    Q_D(UxRatingWidget);
+    d->painter.setIcon(icon);
     update();
 }
 
 void UxRatingWidget::setCustomPixmap(const QPixmap &pixmap)
 {
-    d_ptr->painter.setCustomPixmap(pixmap);
+    Q_D(UxRatingWidget);
+    d->painter.setCustomPixmap(pixmap);
     update();
 }
 
 void UxRatingWidget::setPixmapSize(int size)
 {
-    d_ptr->pixmapSize = size;
+    Q_D(UxRatingWidget);
+    d->pixmapSize = size;
     updateGeometry();
 }
 

@@ -9,8 +9,16 @@
 
 class UxRulerPrivate
 {
+    Q_DECLARE_PUBLIC(UxRuler)
 public:
-    Qt::Orientation orientation = Qt::Horizontal;
+    UxRulerPrivate(UxRuler *q, Qt::Orientation orientation)
+        : q_ptr(q)
+        , orientation(orientation)
+    {
+    }
+
+    UxRuler *const q_ptr;
+    Qt::Orientation orientation;
     int tinyMarkDistance = 1;
     int littleMarkDistance = 5;
     int mediumMarkDistance = 10;
@@ -82,10 +90,9 @@ UxRuler::UxRuler(Qt::Orientation orientation, QWidget *parent, Qt::WindowFlags f
 
 UxRuler::UxRuler(Qt::Orientation orientation, int size, QWidget *parent, Qt::WindowFlags flags)
     : QAbstractSlider(parent)
-    , d_ptr(new UxRulerPrivate)
+    , d_ptr(new UxRulerPrivate(this, orientation))
 {
     setWindowFlags(flags);
-    d_ptr->orientation = orientation;
     setRange(0, 100);
     setPageStep(10);
     setValue(0);
@@ -99,112 +106,134 @@ UxRuler::~UxRuler() = default;
 
 void UxRuler::setTinyMarkDistance(int distance)
 {
-    setIfChanged(this, d_ptr->tinyMarkDistance, distance);
+    Q_D(UxRuler);
+    setIfChanged(this, d->tinyMarkDistance, distance);
 }
 
 int UxRuler::tinyMarkDistance() const
 {
-    return d_ptr->tinyMarkDistance;
+    Q_D(const UxRuler);
+    return d->tinyMarkDistance;
 }
 
 void UxRuler::setLittleMarkDistance(int distance)
 {
-    setIfChanged(this, d_ptr->littleMarkDistance, distance);
+    Q_D(UxRuler);
+    setIfChanged(this, d->littleMarkDistance, distance);
 }
 
 int UxRuler::littleMarkDistance() const
 {
-    return d_ptr->littleMarkDistance;
+    Q_D(const UxRuler);
+    return d->littleMarkDistance;
 }
 
 void UxRuler::setMediumMarkDistance(int distance)
 {
-    setIfChanged(this, d_ptr->mediumMarkDistance, distance);
+    Q_D(UxRuler);
+    setIfChanged(this, d->mediumMarkDistance, distance);
 }
 
 int UxRuler::mediumMarkDistance() const
 {
-    return d_ptr->mediumMarkDistance;
+    Q_D(const UxRuler);
+    return d->mediumMarkDistance;
 }
 
 void UxRuler::setBigMarkDistance(int distance)
 {
-    setIfChanged(this, d_ptr->bigMarkDistance, distance);
+    Q_D(UxRuler);
+    setIfChanged(this, d->bigMarkDistance, distance);
 }
 
 int UxRuler::bigMarkDistance() const
 {
-    return d_ptr->bigMarkDistance;
+    Q_D(const UxRuler);
+    return d->bigMarkDistance;
 }
 
 void UxRuler::setShowTinyMarks(bool show)
 {
-    setIfChanged(this, d_ptr->showTinyMarks, show);
+    Q_D(UxRuler);
+    setIfChanged(this, d->showTinyMarks, show);
 }
 
 bool UxRuler::showTinyMarks() const
 {
-    return d_ptr->showTinyMarks;
+    Q_D(const UxRuler);
+    return d->showTinyMarks;
 }
 
 void UxRuler::setShowLittleMarks(bool show)
 {
-    setIfChanged(this, d_ptr->showLittleMarks, show);
+    Q_D(UxRuler);
+    setIfChanged(this, d->showLittleMarks, show);
 }
 
 bool UxRuler::showLittleMarks() const
 {
-    return d_ptr->showLittleMarks;
+    Q_D(const UxRuler);
+    return d->showLittleMarks;
 }
 
 void UxRuler::setShowMediumMarks(bool show)
 {
-    setIfChanged(this, d_ptr->showMediumMarks, show);
+    Q_D(UxRuler);
+    setIfChanged(this, d->showMediumMarks, show);
 }
 
 bool UxRuler::showMediumMarks() const
 {
-    return d_ptr->showMediumMarks;
+    Q_D(const UxRuler);
+    return d->showMediumMarks;
 }
 
 void UxRuler::setShowBigMarks(bool show)
 {
-    setIfChanged(this, d_ptr->showBigMarks, show);
+    Q_D(UxRuler);
+    setIfChanged(this, d->showBigMarks, show);
 }
 
 bool UxRuler::showBigMarks() const
 {
-    return d_ptr->showBigMarks;
+    Q_D(const UxRuler);
+    return d->showBigMarks;
 }
 
 void UxRuler::setShowEndMarks(bool show)
 {
-    setIfChanged(this, d_ptr->showEndMarks, show);
+    Q_D(UxRuler);
+    setIfChanged(this, d->showEndMarks, show);
 }
 
 bool UxRuler::showEndMarks() const
 {
-    return d_ptr->showEndMarks;
+    Q_D(const UxRuler);
+    return d->showEndMarks;
 }
 
 void UxRuler::setShowPointer(bool show)
 {
-    setIfChanged(this, d_ptr->showPointer, show);
+    Q_D(UxRuler);
+    setIfChanged(this, d->showPointer, show);
 }
 
 bool UxRuler::showPointer() const
 {
-    return d_ptr->showPointer;
+    Q_D(const UxRuler);
+    return d->showPointer;
 }
 
 void UxRuler::setShowEndLabel(bool show)
 {
-    setIfChanged(this, d_ptr->showEndLabel, show);
+    Q_D(UxRuler);
+    setIfChanged(this, d->showEndLabel, show);
 }
 
 bool UxRuler::showEndLabel() const
 {
-    return d_ptr->showEndLabel;
+    Q_D(const UxRuler);
+    return d->showEndLabel;
 }
 
 void UxRuler::setEndLabel(const QString &label)
@@ -221,12 +250,14 @@ void UxRuler::setEndLabel(const QString &label)
 
 QString UxRuler::endLabel() const
 {
-    return d_ptr->endLabel;
+    Q_D(const UxRuler);
+    return d->endLabel;
 }
 
 void UxRuler::setRulerMetricStyle(MetricStyle style)
 {
-    struct Preset {
+    struct Preset
+    {
         int tiny, little, medium, big;
         bool tinyMarks;
         double pixels;
@@ -269,13 +300,15 @@ void UxRuler::setRulerMetricStyle(MetricStyle style)
 
 void UxRuler::setPixelPerMark(double rate)
 {
-    d_ptr->pixelPerMark = rate;
+    Q_D(UxRuler);
+    d->pixelPerMark = rate;
     update(contentsRect());
 }
 
 double UxRuler::pixelPerMark() const
 {
-    return d_ptr->pixelPerMark;
+    Q_D(const UxRuler);
+    return d->pixelPerMark;
 }
 
 void UxRuler::setLength(int length)
@@ -292,38 +325,44 @@ int UxRuler::length() const
 
 void UxRuler::setLengthFixed(bool fix)
 {
-    d_ptr->lengthFixed = fix;
+    Q_D(UxRuler);
+    d->lengthFixed = fix;
 }
 
 bool UxRuler::lengthFixed() const
 {
-    return d_ptr->lengthFixed;
+    Q_D(const UxRuler);
+    return d->lengthFixed;
 }
 
 void UxRuler::slideUp(int count)
 {
+    Q_D(UxRuler);
     if (count == 0)
         return;
-    d_ptr->offset = clamped(qint64(d_ptr->offset) + count);
+    d->offset = clamped(qint64(d->offset) + count);
     update(contentsRect());
 }
 
 void UxRuler::slideDown(int count)
 {
+    Q_D(UxRuler);
     if (count == 0)
         return;
-    d_ptr->offset = clamped(qint64(d_ptr->offset) - count);
+    d->offset = clamped(qint64(d->offset) - count);
     update(contentsRect());
 }
 
 void UxRuler::setOffset(int offset)
 {
-    setIfChanged(this, d_ptr->offset, offset);
+    Q_D(UxRuler);
+    setIfChanged(this, d->offset, offset);
 }
 
 int UxRuler::offset() const
 {
-    return d_ptr->offset;
+    Q_D(const UxRuler);
+    return d->offset;
 }
 
 int UxRuler::endOffset() const
@@ -370,7 +409,8 @@ void UxRuler::paintEvent(QPaintEvent *)
     painter.setFont(font);
 
     const bool horizontal = d->orientation == Qt::Horizontal;
-    const double endOffset = d->lengthFixed ? double(horizontal ? height() : width()) - d->endValue : double(d->endValue);
+    const double endOffset =
+        d->lengthFixed ? double(horizontal ? height() : width()) - d->endValue : double(d->endValue);
     const double start = double(minimum()) - d->offset;
     const double end = double(maximum()) - endOffset;
     const int extent = horizontal ? width() : height();
@@ -393,7 +433,8 @@ void UxRuler::paintEvent(QPaintEvent *)
     }
 
     if (start < end) {
-        const struct {
+        const struct
+        {
             bool shown;
             int distance;
             int from;

@@ -13,11 +13,18 @@
 
 class UxSqueezedTextLabelPrivate
 {
+    Q_DECLARE_PUBLIC(UxSqueezedTextLabel)
 public:
+    explicit UxSqueezedTextLabelPrivate(UxSqueezedTextLabel *q)
+        : q_ptr(q)
+    {
+    }
+
     // The lines of the full text and their widths, kept until the text or the font changes:
     // a resize then costs no text layout for the lines that fit.
     void measureLines(const QFont &font, const QFontMetrics &metrics);
 
+    UxSqueezedTextLabel *const q_ptr;
     QString fullText;
     Qt::TextElideMode elideMode = Qt::ElideMiddle;
     bool linesMeasured = false;
@@ -43,7 +50,7 @@ void UxSqueezedTextLabelPrivate::measureLines(const QFont &font, const QFontMetr
 
 UxSqueezedTextLabel::UxSqueezedTextLabel(QWidget *parent)
     : QLabel(parent)
-    , d_ptr(new UxSqueezedTextLabelPrivate)
+    , d_ptr(new UxSqueezedTextLabelPrivate(this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

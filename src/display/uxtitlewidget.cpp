@@ -14,9 +14,10 @@
 
 class UxTitleWidgetPrivate
 {
+    Q_DECLARE_PUBLIC(UxTitleWidget)
 public:
-    explicit UxTitleWidgetPrivate(UxTitleWidget *owner)
-        : q(owner)
+    explicit UxTitleWidgetPrivate(UxTitleWidget *q)
+        : q_ptr(q)
     {
     }
 
@@ -27,7 +28,7 @@ public:
     void applyImageAlignment();
     void updatePixmap();
 
-    UxTitleWidget *const q;
+    UxTitleWidget *const q_ptr;
     int level = 1;
     QGridLayout *headerLayout = nullptr;
     QLabel *imageLabel = nullptr;
@@ -43,6 +44,7 @@ public:
 
 QString UxTitleWidgetPrivate::textStyleSheet() const
 {
+    Q_Q(const UxTitleWidget);
     double factor = 1.0;
     switch (level) {
     case 1:
@@ -73,6 +75,7 @@ QString UxTitleWidgetPrivate::textStyleSheet() const
 
 QString UxTitleWidgetPrivate::commentStyleSheet() const
 {
+    Q_Q(const UxTitleWidget);
     switch (messageType) {
     case UxTitleWidget::InfoKind:
     case UxTitleWidget::WarningKind:
@@ -113,6 +116,7 @@ void UxTitleWidgetPrivate::applyImageAlignment()
 
 void UxTitleWidgetPrivate::updatePixmap()
 {
+    Q_Q(UxTitleWidget);
     imageLabel->setPixmap(icon.pixmap(q->iconSize(), QIcon::Normal, QIcon::Off));
 }
 

@@ -132,7 +132,8 @@ void UxToolTipWidget::showBelow(const QRect &rect, QWidget *content, QWindow *tr
         return;
     const QMargins margins = d->layout->contentsMargins();
     if (d->content)
-        d->content->setMaximumSize(screen->size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+        d->content->setMaximumSize(screen->size()
+                                   - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
 
     const QSize hint = sizeHint();
     const int w = hint.width();
@@ -161,7 +162,8 @@ void UxToolTipWidget::showBelow(const QRect &rect, QWidget *content, QWindow *tr
 
 int UxToolTipWidget::hideDelay() const
 {
-    return d_ptr->hideTimer.interval();
+    Q_D(const UxToolTipWidget);
+    return d->hideTimer.interval();
 }
 
 void UxToolTipWidget::hideLater()
@@ -178,7 +180,8 @@ void UxToolTipWidget::hideLater()
 
 void UxToolTipWidget::setHideDelay(int delay)
 {
-    d_ptr->hideTimer.setInterval(delay);
+    Q_D(UxToolTipWidget);
+    d->hideTimer.setInterval(delay);
 }
 
 void UxToolTipWidget::enterEvent(QEnterEvent *)

@@ -100,37 +100,44 @@ UxUrlLabel::~UxUrlLabel() = default;
 
 QString UxUrlLabel::url() const
 {
-    return d_ptr->url;
+    Q_D(const UxUrlLabel);
+    return d->url;
 }
 
 QString UxUrlLabel::tipText() const
 {
-    return d_ptr->tipText;
+    Q_D(const UxUrlLabel);
+    return d->tipText;
 }
 
 bool UxUrlLabel::useTips() const
 {
-    return d_ptr->useTips;
+    Q_D(const UxUrlLabel);
+    return d->useTips;
 }
 
 bool UxUrlLabel::useCursor() const
 {
-    return d_ptr->useCursor;
+    Q_D(const UxUrlLabel);
+    return d->useCursor;
 }
 
 bool UxUrlLabel::isGlowEnabled() const
 {
-    return d_ptr->glow;
+    Q_D(const UxUrlLabel);
+    return d->glow;
 }
 
 bool UxUrlLabel::isFloatEnabled() const
 {
-    return d_ptr->floating;
+    Q_D(const UxUrlLabel);
+    return d->floating;
 }
 
 QPixmap UxUrlLabel::alternatePixmap() const
 {
-    return d_ptr->alternatePixmap;
+    Q_D(const UxUrlLabel);
+    return d->alternatePixmap;
 }
 
 void UxUrlLabel::setUrl(const QString &url)
@@ -212,17 +219,20 @@ void UxUrlLabel::setSelectedColor(const QString &color)
 
 void UxUrlLabel::setGlowEnabled(bool glow)
 {
-    d_ptr->glow = glow;
+    Q_D(UxUrlLabel);
+    d->glow = glow;
 }
 
 void UxUrlLabel::setFloatEnabled(bool do_float)
 {
-    d_ptr->floating = do_float;
+    Q_D(UxUrlLabel);
+    d->floating = do_float;
 }
 
 void UxUrlLabel::setAlternatePixmap(const QPixmap &pixmap)
 {
-    d_ptr->alternatePixmap = pixmap;
+    Q_D(UxUrlLabel);
+    d->alternatePixmap = pixmap;
 }
 
 void UxUrlLabel::mouseReleaseEvent(QMouseEvent *event)

@@ -23,7 +23,9 @@ QString describeFont(const QFont &font)
     return QStringLiteral("%1, %2, %3").arg(displayFontName(font.family()), style, QLocale::system().toString(size));
 }
 
-class AccessibleFontChooser : public QAccessibleWidget, public QAccessibleValueInterface
+class AccessibleFontChooser
+    : public QAccessibleWidget
+    , public QAccessibleValueInterface
 {
 public:
     explicit AccessibleFontChooser(QWidget *widget)
@@ -52,7 +54,7 @@ public:
 
     // The value is text only; there is no number to set.
     QVariant currentValue() const override { return text(QAccessible::Value); }
-    void setCurrentValue(const QVariant &) override {}
+    void setCurrentValue(const QVariant &) override { }
     QVariant maximumValue() const override { return QVariant(); }
     QVariant minimumValue() const override { return QVariant(); }
     QVariant minimumStepSize() const override { return QVariant(); }

@@ -52,6 +52,15 @@ qreal pointSizeOf(const QFont &font)
     const qreal size = font.pointSizeF();
     return size > 0 ? size : QFontInfo(font).pointSizeF();
 }
+
+// Black on white: the sample's colours until the application sets its own.
+QPalette defaultSampleColors()
+{
+    QPalette colors;
+    colors.setColor(QPalette::Active, QPalette::Text, Qt::black);
+    colors.setColor(QPalette::Active, QPalette::Base, Qt::white);
+    return colors;
+}
 }
 
 class UxFontChooserPrivate
@@ -63,8 +72,6 @@ public:
         , flags(flags)
         , fixedOnly(flags.testFlag(UxFontChooser::OnlyFixedFonts))
     {
-        colors.setColor(QPalette::Active, QPalette::Text, Qt::black);
-        colors.setColor(QPalette::Active, QPalette::Base, Qt::white);
     }
 
     void init();
@@ -107,7 +114,7 @@ public:
     QGridLayout *gridLayout = nullptr;
 
     UxFontChooser::DisplayFlags flags;
-    QPalette colors;
+    QPalette colors = defaultSampleColors();
     QFont selectedFont;
     qreal selectedSize = -1.0;
     QString standardSizeAtCustom;
@@ -224,11 +231,14 @@ void UxFontChooserPrivate::buildForm(QWidget *page)
     sampleTextEdit = new QTextEdit(page);
     sampleTextEdit->setObjectName(QStringLiteral("sampleTextEdit"));
     sampleTextEdit->setAcceptRichText(false);
-    sampleTextEdit->setWhatsThis(QCoreApplication::translate("UxFontChooserWidget", "This sample text illustrates the current settings. You may edit it to test "
-                                          "special characters."));
+    sampleTextEdit->setWhatsThis(
+        QCoreApplication::translate("UxFontChooserWidget",
+                                    "This sample text illustrates the current settings. You may edit it to test "
+                                    "special characters."));
     previewLabel->setBuddy(sampleTextEdit);
     sampleTextEditLayout->addWidget(sampleTextEdit);
-    onlyFixedCheckBox = new QCheckBox(QCoreApplication::translate("UxFontChooserWidget", "Show only monospaced fonts"), page);
+    onlyFixedCheckBox =
+        new QCheckBox(QCoreApplication::translate("UxFontChooserWidget", "Show only monospaced fonts"), page);
     onlyFixedCheckBox->setObjectName(QStringLiteral("onlyFixedCheckBox"));
     sampleTextEditLayout->addWidget(onlyFixedCheckBox);
     gridLayout->addLayout(sampleTextEditLayout, 1, 0);
@@ -287,14 +297,15 @@ void UxFontChooserPrivate::init()
         }
     }
 
-    const struct {
+    const struct
+    {
         const char *source;
         const char *comment;
     } measuringItems[] = {QT_TRANSLATE_NOOP3("UxFontChooser", "Normal", "@item font"),
-                                          QT_TRANSLATE_NOOP3("UxFontChooser", "Italic", "@item font"),
-                                          QT_TRANSLATE_NOOP3("UxFontChooser", "Oblique", "@item font"),
-                                          QT_TRANSLATE_NOOP3("UxFontChooser", "Bold", "@item font"),
-                                          QT_TRANSLATE_NOOP3("UxFontChooser", "Bold Condensed Oblique", "@item font")};
+                          QT_TRANSLATE_NOOP3("UxFontChooser", "Italic", "@item font"),
+                          QT_TRANSLATE_NOOP3("UxFontChooser", "Oblique", "@item font"),
+                          QT_TRANSLATE_NOOP3("UxFontChooser", "Bold", "@item font"),
+                          QT_TRANSLATE_NOOP3("UxFontChooser", "Bold Condensed Oblique", "@item font")};
     for (const auto &item : measuringItems)
         styleListWidget->addItem(UxFontChooser::tr(item.source, item.comment));
     styleListWidget->setMinimumWidth(listWidth(styleListWidget));
@@ -327,7 +338,8 @@ void UxFontChooserPrivate::init()
     sampleFont.setWeight(QFont::Black);
     sampleTextEdit->setFont(sampleFont);
     sampleTextEdit->setMinimumHeight(QFontMetrics(sampleFont).lineSpacing());
-    sampleTextEdit->setPlainText(QCoreApplication::translate("UxFontChooserWidget", "The Quick Brown Fox Jumps Over The Lazy Dog"));
+    sampleTextEdit->setPlainText(
+        QCoreApplication::translate("UxFontChooserWidget", "The Quick Brown Fox Jumps Over The Lazy Dog"));
     sampleTextEdit->moveCursor(QTextCursor::Start);
 
     QObject::connect(q, &UxFontChooser::fontSelected, sampleTextEdit, &QWidget::setFont);
@@ -364,7 +376,8 @@ void UxFontChooserPrivate::rebuildFamilyList(QStringList names)
         familyMap = displayFontNameMap(names);
 
         QStringList shown;
-        for (const QString &generic : {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")}) {
+        for (const QString &generic :
+             {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")}) {
             const QString display = displayFontName(generic);
             if (familyMap.count(display) != 0)
                 shown.append(display);
@@ -386,7 +399,8 @@ double UxFontChooserPrivate::rebuildSizeList(QList<qreal> sizes)
     }
     const bool standard = sizes.isEmpty();
     if (standard)
-        sizes = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 32, 48, 64, 72, 80, 96, 128};
+        sizes = {4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                 18, 19, 20, 22, 24, 26, 28, 32, 48, 64, 72, 80, 96, 128};
 
     SignalsOff off(signalsAllowed);
     std::sort(sizes.begin(), sizes.end());
@@ -680,7 +694,8 @@ UxFontChooser::UxFontChooser(DisplayFlags flags, QWidget *parent)
     : QWidget(parent)
     , d_ptr(new UxFontChooserPrivate(this, flags))
 {
-    d_ptr->init();
+    Q_D(UxFontChooser);
+    d->init();
 }
 
 UxFontChooser::~UxFontChooser() = default;

@@ -8,11 +8,18 @@
 
 class UxFontChooserDialogPrivate
 {
+    Q_DECLARE_PUBLIC(UxFontChooserDialog)
 public:
+    explicit UxFontChooserDialogPrivate(UxFontChooserDialog *q)
+        : q_ptr(q)
+    {
+    }
+
     static int run(QFont &font, UxFontChooser::FontDiffFlags *diffFlags, UxFontChooser::DisplayFlags flags,
                    QWidget *parent);
     static void normalizeStyleName(QFont &font);
 
+    UxFontChooserDialog *const q_ptr;
     UxFontChooser *chooser = nullptr;
 };
 
@@ -42,7 +49,7 @@ int UxFontChooserDialogPrivate::run(QFont &font, UxFontChooser::FontDiffFlags *d
 
 UxFontChooserDialog::UxFontChooserDialog(const UxFontChooser::DisplayFlags &flags, QWidget *parent)
     : QDialog(parent)
-    , d_ptr(new UxFontChooserDialogPrivate)
+    , d_ptr(new UxFontChooserDialogPrivate(this))
 {
     Q_D(UxFontChooserDialog);
     setWindowTitle(tr("Select Font", "@title:window"));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <utility>
 
 // Display names for raw family names of the font database. A raw name may carry its foundry in

@@ -71,7 +71,8 @@ void UxFontRequesterPrivate::displaySampleText()
         return;
     }
     const qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : qreal(font.pixelSize());
-    label->setText(QStringLiteral("%1 %2").arg(displayFontName(font.family()), QString::number(size, 'g', QLocale::FloatingPointShortest)));
+    label->setText(QStringLiteral("%1 %2").arg(displayFontName(font.family()),
+                                               QString::number(size, 'g', QLocale::FloatingPointShortest)));
 }
 
 void UxFontRequesterPrivate::setToolTip()
@@ -109,7 +110,8 @@ UxFontRequester::UxFontRequester(QWidget *parent, bool onlyFixed)
     : QWidget(parent)
     , d_ptr(new UxFontRequesterPrivate(this, onlyFixed))
 {
-    d_ptr->init();
+    Q_D(UxFontRequester);
+    d->init();
 }
 
 UxFontRequester::~UxFontRequester() = default;

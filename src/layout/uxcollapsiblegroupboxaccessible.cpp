@@ -63,7 +63,8 @@ public:
 
 QAccessibleInterface *createCollapsibleGroupBoxAccessible(QObject *object)
 {
-    return object->isWidgetType() ? new CollapsibleGroupBoxAccessible(static_cast<UxCollapsibleGroupBox *>(object)) : nullptr;
+    return object->isWidgetType() ? new CollapsibleGroupBoxAccessible(static_cast<UxCollapsibleGroupBox *>(object))
+                                  : nullptr;
 }
 
 void registerLayoutAccessibles()

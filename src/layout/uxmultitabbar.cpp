@@ -21,19 +21,20 @@ class UxMultiTabBarPrivate
 {
     Q_DECLARE_PUBLIC(UxMultiTabBar)
 public:
-    explicit UxMultiTabBarPrivate(UxMultiTabBar *q)
+    UxMultiTabBarPrivate(UxMultiTabBar *q, UxMultiTabBar::UxMultiTabBarPosition position)
         : q_ptr(q)
+        , position(position)
     {
     }
 
-    void init(UxMultiTabBar::UxMultiTabBarPosition pos);
+    void init();
 
     UxMultiTabBar *const q_ptr;
     UxMultiTabBarInternal *internal = nullptr;
     QBoxLayout *layout = nullptr;
     QFrame *separator = nullptr;
     QList<UxMultiTabBarButton *> buttons;
-    UxMultiTabBar::UxMultiTabBarPosition position = UxMultiTabBar::Left;
+    UxMultiTabBar::UxMultiTabBarPosition position;
 };
 
 static bool isVerticalPosition(UxMultiTabBar::UxMultiTabBarPosition pos)
@@ -41,10 +42,10 @@ static bool isVerticalPosition(UxMultiTabBar::UxMultiTabBarPosition pos)
     return pos == UxMultiTabBar::Left || pos == UxMultiTabBar::Right;
 }
 
-void UxMultiTabBarPrivate::init(UxMultiTabBar::UxMultiTabBarPosition pos)
+void UxMultiTabBarPrivate::init()
 {
     Q_Q(UxMultiTabBar);
-    if (isVerticalPosition(pos)) {
+    if (isVerticalPosition(position)) {
         layout = new QVBoxLayout(q);
         q->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     } else {
@@ -54,10 +55,9 @@ void UxMultiTabBarPrivate::init(UxMultiTabBar::UxMultiTabBarPosition pos)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    internal = new UxMultiTabBarInternal(q, pos);
+    internal = new UxMultiTabBarInternal(q, position);
     internal->setObjectName(QStringLiteral("internal"));
-    position = pos;
-    internal->setPosition(pos);
+    internal->setPosition(position);
     internal->setStyle(UxMultiTabBar::VSNET);
     layout->insertWidget(0, internal);
 
@@ -66,7 +66,7 @@ void UxMultiTabBarPrivate::init(UxMultiTabBar::UxMultiTabBarPosition pos)
     layout->insertWidget(0, separator);
     // 4 pixels across the line: its height on a vertical bar, its width on a horizontal one
     // (a fixed height alone would leave it without any width there).
-    if (isVerticalPosition(pos))
+    if (isVerticalPosition(position))
         separator->setFixedHeight(4);
     else
         separator->setFixedWidth(4);
@@ -163,10 +163,10 @@ UxMultiTabBar::UxMultiTabBar(QWidget *parent)
 
 UxMultiTabBar::UxMultiTabBar(UxMultiTabBarPosition pos, QWidget *parent)
     : QWidget(parent)
-    , d_ptr(new UxMultiTabBarPrivate(this))
+    , d_ptr(new UxMultiTabBarPrivate(this, pos))
 {
     Q_D(UxMultiTabBar);
-    d->init(pos);
+    d->init();
 }
 
 UxMultiTabBar::~UxMultiTabBar()
@@ -322,10 +322,7 @@ public:
     {
     }
 
-    UxMultiTabBarTab *tab() const
-    {
-        return static_cast<UxMultiTabBarTab *>(widget());
-    }
+    UxMultiTabBarTab *tab() const { return static_cast<UxMultiTabBarTab *>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {

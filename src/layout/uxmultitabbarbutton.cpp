@@ -15,8 +15,8 @@ UxMultiTabBarButton::UxMultiTabBarButton(QWidget *parent)
 {
 }
 
-UxMultiTabBarButton::UxMultiTabBarButton(UxMultiTabBarButtonPrivate &dd, const QIcon &icon, const QString &text,
-                                         int id, QWidget *parent)
+UxMultiTabBarButton::UxMultiTabBarButton(UxMultiTabBarButtonPrivate &dd, const QIcon &icon, const QString &text, int id,
+                                         QWidget *parent)
     : QPushButton(icon, text, parent)
     , d_ptr(&dd)
 {

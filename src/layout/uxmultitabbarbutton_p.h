@@ -16,10 +16,7 @@ public:
     }
     virtual ~UxMultiTabBarButtonPrivate() = default;
 
-    static UxMultiTabBarButtonPrivate *get(UxMultiTabBarButton *button)
-    {
-        return button->d_func();
-    }
+    static UxMultiTabBarButtonPrivate *get(UxMultiTabBarButton *button) { return button->d_func(); }
 
     UxMultiTabBarButton *const q_ptr;
     int id = -1;
@@ -27,13 +24,15 @@ public:
     bool inClick = false;
 };
 
-
 class UxMultiTabBarTabPrivate : public UxMultiTabBarButtonPrivate
 {
     Q_DECLARE_PUBLIC(UxMultiTabBarTab)
 public:
-    explicit UxMultiTabBarTabPrivate(UxMultiTabBarButton *q)
+    UxMultiTabBarTabPrivate(UxMultiTabBarTab *q, UxMultiTabBar::UxMultiTabBarPosition position,
+                            UxMultiTabBar::UxMultiTabBarStyle style)
         : UxMultiTabBarButtonPrivate(q)
+        , position(position)
+        , style(style)
     {
     }
 
@@ -44,6 +43,6 @@ public:
     QSize iconMargins(const QStyleOptionToolButton &option) const;
     QSize tabSizeFor(bool withText) const;
 
-    UxMultiTabBar::UxMultiTabBarPosition position = UxMultiTabBar::Left;
-    UxMultiTabBar::UxMultiTabBarStyle style = UxMultiTabBar::VSNET;
+    UxMultiTabBar::UxMultiTabBarPosition position;
+    UxMultiTabBar::UxMultiTabBarStyle style;
 };

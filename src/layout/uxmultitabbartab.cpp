@@ -70,11 +70,8 @@ QSize UxMultiTabBarTabPrivate::tabSizeFor(bool withText) const
 
 UxMultiTabBarTab::UxMultiTabBarTab(const QIcon &icon, const QString &text, int id, QWidget *parent,
                                    UxMultiTabBar::UxMultiTabBarPosition pos, UxMultiTabBar::UxMultiTabBarStyle style)
-    : UxMultiTabBarButton(*new UxMultiTabBarTabPrivate(this), icon, text, id, parent)
+    : UxMultiTabBarButton(*new UxMultiTabBarTabPrivate(this, pos, style), icon, text, id, parent)
 {
-    Q_D(UxMultiTabBarTab);
-    d->position = pos;
-    d->style = style;
     setToolTip(text);
     setCheckable(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -173,8 +170,8 @@ void UxMultiTabBarTab::paintEvent(QPaintEvent *)
         yShift = style->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this);
     }
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    const bool bottomIcon = (d->position == UxMultiTabBar::Left && !rightToLeft)
-        || (d->position == UxMultiTabBar::Right && rightToLeft);
+    const bool bottomIcon =
+        (d->position == UxMultiTabBar::Left && !rightToLeft) || (d->position == UxMultiTabBar::Right && rightToLeft);
 
     QRect iconArea;
     QRect labelArea;

@@ -53,8 +53,9 @@ UxPopupFrame::UxPopupFrame(QWidget *parent)
 
 UxPopupFrame::~UxPopupFrame()
 {
+    Q_D(UxPopupFrame);
     // The catcher goes before the widget is hidden by the base destructor.
-    removeEventFilter(d_ptr->outsideClickCatcher.get());
+    removeEventFilter(d->outsideClickCatcher.get());
 }
 
 void UxPopupFrame::setMainWidget(QWidget *widget)

@@ -20,14 +20,26 @@ const Qt::ArrowType arrowTable[4][2] = {
     {Qt::UpArrow, Qt::DownArrow},
     {Qt::DownArrow, Qt::UpArrow},
 };
+
+// A child in the first half of the splitter collapses towards the splitter's start.
+Direction collapseDirection(QWidget *child, const QSplitter *splitter)
+{
+    const bool firstHalf = splitter->indexOf(child) < splitter->count() / 2;
+    if (splitter->orientation() == Qt::Horizontal)
+        return firstHalf ? CollapseLeft : CollapseRight;
+    return firstHalf ? CollapseUp : CollapseDown;
+}
 }
 
 class UxSplitterCollapserButtonPrivate
 {
     Q_DECLARE_PUBLIC(UxSplitterCollapserButton)
 public:
-    explicit UxSplitterCollapserButtonPrivate(UxSplitterCollapserButton *q)
+    UxSplitterCollapserButtonPrivate(UxSplitterCollapserButton *q, QWidget *child, QSplitter *splitter)
         : q_ptr(q)
+        , splitter(splitter)
+        , childWidget(child)
+        , direction(collapseDirection(child, splitter))
     {
     }
 
@@ -49,9 +61,9 @@ public:
     void updateAccessibleName();
 
     UxSplitterCollapserButton *const q_ptr;
-    QSplitter *splitter = nullptr;
+    QSplitter *const splitter;
     QPointer<QWidget> childWidget;
-    Direction direction = CollapseLeft;
+    const Direction direction;
     QTimeLine *opacityTimeLine = nullptr;
     QList<int> savedSizes;
 };
@@ -108,7 +120,7 @@ void UxSplitterCollapserButtonPrivate::updateAccessibleName()
 
 UxSplitterCollapserButton::UxSplitterCollapserButton(QWidget *child, QSplitter *splitter)
     : QToolButton()
-    , d_ptr(new UxSplitterCollapserButtonPrivate(this))
+    , d_ptr(new UxSplitterCollapserButtonPrivate(this, child, splitter))
 {
     Q_D(UxSplitterCollapserButton);
     setObjectName(QStringLiteral("splittercollapser"));
@@ -116,15 +128,8 @@ UxSplitterCollapserButton::UxSplitterCollapserButton(QWidget *child, QSplitter *
     d->opacityTimeLine = new QTimeLine(500, this);
     d->opacityTimeLine->setFrameRange(300, 1000);
     connect(d->opacityTimeLine, &QTimeLine::valueChanged, this, [this] { update(); });
-    d->childWidget = child;
     d->childWidget->installEventFilter(this);
-    d->splitter = splitter;
     setParent(splitter);
-    const bool firstHalf = splitter->indexOf(child) < splitter->count() / 2;
-    if (splitter->orientation() == Qt::Horizontal)
-        d->direction = firstHalf ? CollapseLeft : CollapseRight;
-    else
-        d->direction = firstHalf ? CollapseUp : CollapseDown;
     connect(this, &QToolButton::clicked, this, &UxSplitterCollapserButton::slotClicked);
     d->chooseArrow();
 }

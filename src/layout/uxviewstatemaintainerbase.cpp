@@ -42,8 +42,8 @@ void UxViewStateMaintainerBasePrivate::watch(const QAbstractItemModel *model, QM
     Q_Q(UxViewStateMaintainerBase);
     if (!model)
         return;
-    aboutToReset = QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, q,
-                                    &UxViewStateMaintainerBase::saveViewState);
+    aboutToReset =
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, q, &UxViewStateMaintainerBase::saveViewState);
     reset = QObject::connect(model, &QAbstractItemModel::modelReset, q, &UxViewStateMaintainerBase::restoreViewState);
 }
 

@@ -86,7 +86,8 @@ void UxEditListWidgetPrivate::setEditor(QWidget *representationWidget, QLineEdit
     // both are watched by QPointer, so whatever is already gone is not deleted again. Nor is a
     // widget deleted that holds one of the new editor's parts.
     auto holdsNewPart = [&](QWidget *widget) {
-        return widget == representationWidget || widget == edit || (representationWidget && widget->isAncestorOf(representationWidget))
+        return widget == representationWidget || widget == edit
+            || (representationWidget && widget->isAncestorOf(representationWidget))
             || (edit && widget->isAncestorOf(edit));
     };
     if (editingWidget && editingWidget != lineEdit && !holdsNewPart(editingWidget))

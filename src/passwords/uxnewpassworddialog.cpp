@@ -86,12 +86,14 @@ void UxNewPasswordDialogPrivate::statusMessage()
     case UxNewPasswordWidget::PasswordTooShort:
         ok->setEnabled(false);
         statusMsgWidget->setText(QCoreApplication::translate("UxNewPasswordDialog",
-            "Password must be at least %n character(s) long.", "@info", pwdWidget->minimumPasswordLength()));
+                                                             "Password must be at least %n character(s) long.", "@info",
+                                                             pwdWidget->minimumPasswordLength()));
         statusMsgWidget->setMessageType(UxMessageWidget::Error);
         break;
     case UxNewPasswordWidget::PasswordNotVerified:
         ok->setEnabled(false);
-        statusMsgWidget->setText(QCoreApplication::translate("UxNewPasswordDialog", "Passwords do not match.", "@info"));
+        statusMsgWidget->setText(
+            QCoreApplication::translate("UxNewPasswordDialog", "Passwords do not match.", "@info"));
         statusMsgWidget->setMessageType(UxMessageWidget::Warning);
         break;
     case UxNewPasswordWidget::WeakPassword:
@@ -158,9 +160,10 @@ bool UxNewPasswordDialog::checkAndGetPassword(QString *password)
     password->clear();
     if (d->pwdWidget->passwordStatus() == UxNewPasswordWidget::WeakPassword) {
         QPointer<UxNewPasswordDialog> guard(this);
-        const QMessageBox::StandardButton answer = QMessageBox::warning(this,
-            QCoreApplication::translate("UxNewPasswordDialog", "Low Password Strength", "@title:window"),
-            QCoreApplication::translate("UxNewPasswordDialog",
+        const QMessageBox::StandardButton answer = QMessageBox::warning(
+            this, QCoreApplication::translate("UxNewPasswordDialog", "Low Password Strength", "@title:window"),
+            QCoreApplication::translate(
+                "UxNewPasswordDialog",
                 "The password you have entered has a low strength. To improve the strength of the password, try:\n"
                 " - using a longer password;\n"
                 " - using a mixture of upper- and lower-case letters;\n"
@@ -198,8 +201,8 @@ void UxNewPasswordDialog::accept()
     QDialog::accept();
 }
 
-#define UX_FORWARD(Type, setter)                                                                               \
-    void UxNewPasswordDialog::setter(Type value)                                                                      \
+#define UX_FORWARD(Type, setter)                                                                                       \
+    void UxNewPasswordDialog::setter(Type value)                                                                       \
     {                                                                                                                  \
         Q_D(UxNewPasswordDialog);                                                                                      \
         d->pwdWidget->setter(value);                                                                                   \
@@ -216,21 +219,48 @@ UX_FORWARD(bool, setRevealPasswordAvailable)
 UX_FORWARD(UxPassword::RevealMode, setRevealPasswordMode)
 #undef UX_FORWARD
 
-bool UxNewPasswordDialog::allowEmptyPasswords() const { return d_func()->pwdWidget->allowEmptyPasswords(); }
-int UxNewPasswordDialog::minimumPasswordLength() const { return d_func()->pwdWidget->minimumPasswordLength(); }
-int UxNewPasswordDialog::maximumPasswordLength() const { return d_func()->pwdWidget->maximumPasswordLength(); }
-int UxNewPasswordDialog::reasonablePasswordLength() const { return d_func()->pwdWidget->reasonablePasswordLength(); }
+bool UxNewPasswordDialog::allowEmptyPasswords() const
+{
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->allowEmptyPasswords();
+}
+int UxNewPasswordDialog::minimumPasswordLength() const
+{
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->minimumPasswordLength();
+}
+int UxNewPasswordDialog::maximumPasswordLength() const
+{
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->maximumPasswordLength();
+}
+int UxNewPasswordDialog::reasonablePasswordLength() const
+{
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->reasonablePasswordLength();
+}
 int UxNewPasswordDialog::passwordStrengthWarningLevel() const
 {
-    return d_func()->pwdWidget->passwordStrengthWarningLevel();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->passwordStrengthWarningLevel();
 }
-QColor UxNewPasswordDialog::backgroundWarningColor() const { return d_func()->pwdWidget->backgroundWarningColor(); }
+QColor UxNewPasswordDialog::backgroundWarningColor() const
+{
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->backgroundWarningColor();
+}
 bool UxNewPasswordDialog::isPasswordStrengthMeterVisible() const
 {
-    return d_func()->pwdWidget->isPasswordStrengthMeterVisible();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->isPasswordStrengthMeterVisible();
 }
-bool UxNewPasswordDialog::isRevealPasswordAvailable() const { return d_func()->pwdWidget->isRevealPasswordAvailable(); }
+bool UxNewPasswordDialog::isRevealPasswordAvailable() const
+{
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->isRevealPasswordAvailable();
+}
 UxPassword::RevealMode UxNewPasswordDialog::revealPasswordMode() const
 {
-    return d_func()->pwdWidget->revealPasswordMode();
+    Q_D(const UxNewPasswordDialog);
+    return d->pwdWidget->revealPasswordMode();
 }

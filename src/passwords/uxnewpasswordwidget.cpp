@@ -63,7 +63,8 @@ void UxNewPasswordWidgetPrivate::init()
     labelPassword->setBuddy(linePassword);
     formLayout->addRow(labelPassword, linePassword);
 
-    labelVerifyPassword = new QLabel(QCoreApplication::translate("UxNewPasswordWidget", "&Verify:", "@label:textbox"), q);
+    labelVerifyPassword =
+        new QLabel(QCoreApplication::translate("UxNewPasswordWidget", "&Verify:", "@label:textbox"), q);
     labelVerifyPassword->setObjectName(QStringLiteral("labelVerifyPassword"));
     lineVerifyPassword = new QLineEdit(q);
     lineVerifyPassword->setObjectName(QStringLiteral("lineVerifyPassword"));
@@ -74,7 +75,8 @@ void UxNewPasswordWidgetPrivate::init()
 
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    labelStrengthMeter = new QLabel(QCoreApplication::translate("UxNewPasswordWidget", "Password strength &meter:", "@label"), q);
+    labelStrengthMeter =
+        new QLabel(QCoreApplication::translate("UxNewPasswordWidget", "Password strength &meter:", "@label"), q);
     labelStrengthMeter->setObjectName(QStringLiteral("labelStrengthMeter"));
     strengthBar = new QProgressBar(q);
     strengthBar->setObjectName(QStringLiteral("strengthBar"));
@@ -86,7 +88,9 @@ void UxNewPasswordWidgetPrivate::init()
     verticalLayout->addLayout(horizontalLayout);
     verticalLayout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    const QString whatsThis = QCoreApplication::translate("UxNewPasswordWidget", "The password strength meter gives an indication of the security of the password you have entered. "
+    const QString whatsThis = QCoreApplication::translate(
+        "UxNewPasswordWidget",
+        "The password strength meter gives an indication of the security of the password you have entered. "
         "To improve the strength of the password, try:<ul><li>using a longer password;</li><li>using a mixture "
         "of upper- and lower-case letters;</li><li>using numbers or symbols, such as #, as well as letters.</li></ul>",
         "@info:whatsthis");

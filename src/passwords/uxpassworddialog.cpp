@@ -27,8 +27,9 @@ class UxPasswordDialogPrivate
 {
     Q_DECLARE_PUBLIC(UxPasswordDialog)
 public:
-    explicit UxPasswordDialogPrivate(UxPasswordDialog *q)
+    UxPasswordDialogPrivate(UxPasswordDialog *q, UxPasswordDialog::UxPasswordDialogFlags flags)
         : q_ptr(q)
+        , flags(flags)
     {
     }
 
@@ -101,10 +102,14 @@ void UxPasswordDialogPrivate::buildForm()
     errorMessage->setObjectName(QStringLiteral("errorMessage"));
     vBoxLayout->addWidget(errorMessage);
 
-    anonymousRadioButton = new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "No password, use anonymous (or &guest) login", "@option:radio"), q);
+    anonymousRadioButton =
+        new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "No password, use anonymous (or &guest) login",
+                                                     "@option:radio"),
+                         q);
     anonymousRadioButton->setObjectName(QStringLiteral("anonymousRadioButton"));
     vBoxLayout->addWidget(anonymousRadioButton);
-    usePasswordButton = new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "Use this password:", "@option:radio"), q);
+    usePasswordButton =
+        new QRadioButton(QCoreApplication::translate("UxPasswordDialog", "Use this password:", "@option:radio"), q);
     usePasswordButton->setObjectName(QStringLiteral("usePasswordButton"));
     usePasswordButton->setChecked(true);
     vBoxLayout->addWidget(usePasswordButton);
@@ -115,7 +120,8 @@ void UxPasswordDialogPrivate::buildForm()
     formLayout->setObjectName(QStringLiteral("formLayout"));
     formLayout->setContentsMargins(1, 1, 1, 1);
 
-    userNameLabel = new QLabel(QCoreApplication::translate("UxPasswordDialog", "Username:", "@label:textbox"), credentialsGroup);
+    userNameLabel =
+        new QLabel(QCoreApplication::translate("UxPasswordDialog", "Username:", "@label:textbox"), credentialsGroup);
     userNameLabel->setObjectName(QStringLiteral("userNameLabel"));
     userLayout = new QHBoxLayout;
     userLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -129,7 +135,8 @@ void UxPasswordDialogPrivate::buildForm()
     userNameLabel->setBuddy(userEdit);
     formLayout->addRow(userNameLabel, userLayout);
 
-    domainLabel = new QLabel(QCoreApplication::translate("UxPasswordDialog", "Domain:", "@label:textbox"), credentialsGroup);
+    domainLabel =
+        new QLabel(QCoreApplication::translate("UxPasswordDialog", "Domain:", "@label:textbox"), credentialsGroup);
     domainLabel->setObjectName(QStringLiteral("domainLabel"));
     domainEdit = new QLineEdit(credentialsGroup);
     domainEdit->setObjectName(QStringLiteral("domainEdit"));
@@ -137,7 +144,8 @@ void UxPasswordDialogPrivate::buildForm()
     domainLabel->setBuddy(domainEdit);
     formLayout->addRow(domainLabel, domainEdit);
 
-    passwordLabel = new QLabel(QCoreApplication::translate("UxPasswordDialog", "Password:", "@label:textbox"), credentialsGroup);
+    passwordLabel =
+        new QLabel(QCoreApplication::translate("UxPasswordDialog", "Password:", "@label:textbox"), credentialsGroup);
     passwordLabel->setObjectName(QStringLiteral("passwordLabel"));
     passEdit = new UxPasswordLineEdit(credentialsGroup);
     passEdit->setObjectName(QStringLiteral("passEdit"));
@@ -145,7 +153,8 @@ void UxPasswordDialogPrivate::buildForm()
     passwordLabel->setBuddy(passEdit);
     formLayout->addRow(passwordLabel, passEdit);
 
-    keepCheckBox = new QCheckBox(QCoreApplication::translate("UxPasswordDialog", "Remember password", "@option:check"), credentialsGroup);
+    keepCheckBox = new QCheckBox(QCoreApplication::translate("UxPasswordDialog", "Remember password", "@option:check"),
+                                 credentialsGroup);
     keepCheckBox->setObjectName(QStringLiteral("keepCheckBox"));
     formLayout->addRow(keepCheckBox);
     vBoxLayout->addWidget(credentialsGroup);
@@ -267,10 +276,9 @@ void UxPasswordDialogPrivate::finishAccept()
 
 UxPasswordDialog::UxPasswordDialog(QWidget *parent, const QFlags<UxPasswordDialogFlag> &flags)
     : QDialog(parent)
-    , d_ptr(new UxPasswordDialogPrivate(this))
+    , d_ptr(new UxPasswordDialogPrivate(this, flags))
 {
     Q_D(UxPasswordDialog);
-    d->flags = flags;
     d->init();
 }
 
@@ -447,7 +455,8 @@ void UxPasswordDialog::addCommentLine(const QString &label, const QString &comme
     Q_D(UxPasswordDialog);
     int spacing = d->formLayout->horizontalSpacing();
     if (spacing < 0)
-        spacing = style()->combinedLayoutSpacing(QSizePolicy::Label, QSizePolicy::LineEdit, Qt::Horizontal, nullptr, this);
+        spacing =
+            style()->combinedLayoutSpacing(QSizePolicy::Label, QSizePolicy::LineEdit, Qt::Horizontal, nullptr, this);
 
     auto *commentLabel = new QLabel(comment, d->credentialsGroup);
     commentLabel->setWordWrap(true);

@@ -62,8 +62,8 @@ void UxPasswordLineEditPrivate::init()
                      [this](const QPoint &pos) { showContextMenu(pos); });
     QObject::connect(lineEdit, &QLineEdit::textChanged, q, &UxPasswordLineEdit::passwordChanged);
 
-    revealAction = new QAction(themeIcon(QStringLiteral("visibility"), QStringLiteral(":/icons/visibility.svg")),
-                               QString(), q);
+    revealAction =
+        new QAction(themeIcon(QStringLiteral("visibility"), QStringLiteral(":/icons/visibility.svg")), QString(), q);
     revealAction->setObjectName(QStringLiteral("visibilityAction"));
     revealAction->setToolTip(
         QCoreApplication::translate("QObject", "Change the visibility of the password", "@info:tooltip"));

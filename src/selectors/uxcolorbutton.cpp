@@ -22,8 +22,12 @@ class UxColorButtonPrivate
 {
     Q_DECLARE_PUBLIC(UxColorButton)
 public:
-    explicit UxColorButtonPrivate(UxColorButton *q)
+    explicit UxColorButtonPrivate(UxColorButton *q, const QColor &color = QColor(),
+                                  const QColor &defaultColor = QColor())
         : q_ptr(q)
+        , color(color)
+        , defaultColor(defaultColor)
+        , hasDefault(defaultColor.isValid())
     {
     }
 
@@ -35,7 +39,7 @@ public:
     UxColorButton *const q_ptr;
     QColor color;
     QColor defaultColor;
-    bool hasDefault = false;
+    bool hasDefault;
     bool alphaChannelEnabled = false;
     QPoint pressPosition;
     QPointer<QColorDialog> dialog;
@@ -101,21 +105,17 @@ UxColorButton::UxColorButton(QWidget *parent)
 
 UxColorButton::UxColorButton(const QColor &color, QWidget *parent)
     : QPushButton(parent)
-    , d_ptr(new UxColorButtonPrivate(this))
+    , d_ptr(new UxColorButtonPrivate(this, color))
 {
     Q_D(UxColorButton);
-    d->color = color;
     d->init();
 }
 
 UxColorButton::UxColorButton(const QColor &color, const QColor &defaultColor, QWidget *parent)
     : QPushButton(parent)
-    , d_ptr(new UxColorButtonPrivate(this))
+    , d_ptr(new UxColorButtonPrivate(this, color, defaultColor))
 {
     Q_D(UxColorButton);
-    d->color = color;
-    d->defaultColor = defaultColor;
-    d->hasDefault = defaultColor.isValid();
     d->init();
 }
 

@@ -7,7 +7,14 @@
 
 class UxGradientSelectorPrivate
 {
+    Q_DECLARE_PUBLIC(UxGradientSelector)
 public:
+    explicit UxGradientSelectorPrivate(UxGradientSelector *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxGradientSelector *const q_ptr;
     QLinearGradient gradient;
     QString firstText;
     QString secondText;
@@ -23,13 +30,13 @@ QColor labelColor(const QColor &background)
 
 UxGradientSelector::UxGradientSelector(QWidget *parent)
     : UxSelector(parent)
-    , d_ptr(new UxGradientSelectorPrivate)
+    , d_ptr(new UxGradientSelectorPrivate(this))
 {
 }
 
 UxGradientSelector::UxGradientSelector(Qt::Orientation orientation, QWidget *parent)
     : UxSelector(orientation, parent)
-    , d_ptr(new UxGradientSelectorPrivate)
+    , d_ptr(new UxGradientSelectorPrivate(this))
 {
 }
 
@@ -152,9 +159,9 @@ void UxGradientSelector::drawContents(QPainter *painter)
         painter->setPen(firstLabel);
         painter->drawText(QPoint(rect.left() + 2, rect.bottom() - metrics.descent() - 2), d->firstText);
         painter->setPen(secondLabel);
-        painter->drawText(QPoint(rect.right() - metrics.horizontalAdvance(d->secondText) - 2,
-                                 rect.bottom() - metrics.descent() - 2),
-                          d->secondText);
+        painter->drawText(
+            QPoint(rect.right() - metrics.horizontalAdvance(d->secondText) - 2, rect.bottom() - metrics.descent() - 2),
+            d->secondText);
     }
     painter->restore();
 }

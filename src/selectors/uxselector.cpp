@@ -17,8 +17,9 @@ class UxSelectorPrivate
 {
     Q_DECLARE_PUBLIC(UxSelector)
 public:
-    explicit UxSelectorPrivate(UxSelector *q)
+    UxSelectorPrivate(UxSelector *q, Qt::Orientation orientation)
         : q_ptr(q)
+        , arrow(orientation == Qt::Vertical ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowUp)
     {
     }
 
@@ -29,7 +30,7 @@ public:
 
     UxSelector *const q_ptr;
     bool indent = true;
-    QStyle::PrimitiveElement arrow = QStyle::PE_IndicatorArrowUp;
+    QStyle::PrimitiveElement arrow;
 };
 
 int UxSelectorPrivate::frameWidth() const
@@ -83,11 +84,9 @@ UxSelector::UxSelector(QWidget *parent)
 
 UxSelector::UxSelector(Qt::Orientation orientation, QWidget *parent)
     : QAbstractSlider(parent)
-    , d_ptr(new UxSelectorPrivate(this))
+    , d_ptr(new UxSelectorPrivate(this, orientation))
 {
-    Q_D(UxSelector);
     setOrientation(orientation);
-    d->arrow = orientation == Qt::Vertical ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowUp;
 }
 
 UxSelector::~UxSelector() = default;
@@ -156,9 +155,7 @@ QRect UxSelector::contentsRect() const
     return QRect(iw, y, W - 2 * iw, H - 2 * w - arrowSize);
 }
 
-void UxSelector::drawContents(QPainter *)
-{
-}
+void UxSelector::drawContents(QPainter *) { }
 
 void UxSelector::drawArrow(QPainter *painter, const QPoint &pos)
 {

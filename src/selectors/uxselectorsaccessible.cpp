@@ -102,7 +102,9 @@ public:
     }
 };
 
-class SelectorAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class SelectorAccessible
+    : public QAccessibleWidget
+    , public QAccessibleValueInterface
 {
 public:
     explicit SelectorAccessible(UxSelector *selector)

@@ -169,9 +169,7 @@ QSize UxXYSelector::minimumSizeHint() const
     return QSize(2 * f, 2 * f);
 }
 
-void UxXYSelector::drawContents(QPainter *)
-{
-}
+void UxXYSelector::drawContents(QPainter *) { }
 
 void UxXYSelector::drawMarker(QPainter *painter, int x, int y)
 {

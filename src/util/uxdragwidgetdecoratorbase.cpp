@@ -7,7 +7,14 @@
 
 class UxDragWidgetDecoratorBasePrivate
 {
+    Q_DECLARE_PUBLIC(UxDragWidgetDecoratorBase)
 public:
+    explicit UxDragWidgetDecoratorBasePrivate(UxDragWidgetDecoratorBase *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxDragWidgetDecoratorBase *const q_ptr;
     bool dragEnabled = true;
     QWidget *decoratedWidget = nullptr;
     QPoint pressPosition;
@@ -15,7 +22,7 @@ public:
 
 UxDragWidgetDecoratorBase::UxDragWidgetDecoratorBase(QWidget *parent)
     : QObject(parent)
-    , d_ptr(new UxDragWidgetDecoratorBasePrivate)
+    , d_ptr(new UxDragWidgetDecoratorBasePrivate(this))
 {
     Q_D(UxDragWidgetDecoratorBase);
     d->decoratedWidget = parent;
@@ -64,7 +71,8 @@ bool UxDragWidgetDecoratorBase::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseMove) {
         auto *mouseEvent = static_cast<QMouseEvent *>(event);
         if ((mouseEvent->buttons() & Qt::LeftButton)
-            && (mouseEvent->position().toPoint() - d->pressPosition).manhattanLength() > QApplication::startDragDistance()) {
+            && (mouseEvent->position().toPoint() - d->pressPosition).manhattanLength()
+                > QApplication::startDragDistance()) {
             startDrag();
             if (d->decoratedWidget)
                 d->decoratedWidget->setProperty("down", false);

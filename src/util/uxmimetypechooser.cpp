@@ -21,14 +21,26 @@ namespace
 const QString editorProgram = QStringLiteral("uxeditfiletype");
 constexpr int CommentColumn = 1;
 constexpr int PatternsColumn = 2;
+
+// The edit button is offered only where the editor program can be found.
+int usableDisplayFlags(int displayFlags)
+{
+    if ((displayFlags & UxMimeTypeChooser::ShowEditButton) && QStandardPaths::findExecutable(editorProgram).isEmpty())
+        displayFlags &= ~UxMimeTypeChooser::ShowEditButton;
+    return displayFlags;
+}
 }
 
 class UxMimeTypeChooserPrivate
 {
     Q_DECLARE_PUBLIC(UxMimeTypeChooser)
 public:
-    explicit UxMimeTypeChooserPrivate(UxMimeTypeChooser *q)
+    UxMimeTypeChooserPrivate(UxMimeTypeChooser *q, const QString &defaultGroup, const QStringList &groupsToShow,
+                             int displayFlags)
         : q_ptr(q)
+        , defaultGroup(defaultGroup)
+        , groupsToShow(groupsToShow)
+        , visuals(usableDisplayFlags(displayFlags))
     {
     }
 
@@ -48,7 +60,7 @@ public:
     QPushButton *btnEditMimeType = nullptr;
     QString defaultGroup;
     QStringList groupsToShow;
-    int visuals = 0;
+    int visuals;
 };
 
 void UxMimeTypeChooserPrivate::init(const QString &text, const QStringList &selectedMimeTypes)
@@ -96,9 +108,9 @@ void UxMimeTypeChooserPrivate::init(const QString &text, const QStringList &sele
     // each header label stands over its own data.
     QStringList headerLabels{UxMimeTypeChooser::tr("MIME Type", "@title:column")};
     headerLabels.append((visuals & UxMimeTypeChooser::ShowComments) ? UxMimeTypeChooser::tr("Comment", "@title:column")
-                                                                     : QString());
+                                                                    : QString());
     headerLabels.append((visuals & UxMimeTypeChooser::ShowPatterns) ? UxMimeTypeChooser::tr("Patterns", "@title:column")
-                                                                     : QString());
+                                                                    : QString());
     model->setColumnCount(3);
     model->setHorizontalHeaderLabels(headerLabels);
     mimeTypeTree->setColumnHidden(CommentColumn, !(visuals & UxMimeTypeChooser::ShowComments));
@@ -247,20 +259,15 @@ UxMimeTypeChooser::UxMimeTypeChooser(const QString &text, const QStringList &sel
                                      const QString &defaultGroup, const QStringList &groupsToShow, int displayFlags,
                                      QWidget *parent)
     : QWidget(parent)
-    , d_ptr(new UxMimeTypeChooserPrivate(this))
+    , d_ptr(new UxMimeTypeChooserPrivate(this, defaultGroup, groupsToShow, displayFlags))
 {
     Q_D(UxMimeTypeChooser);
-    d->defaultGroup = defaultGroup;
-    d->groupsToShow = groupsToShow;
-    if ((displayFlags & ShowEditButton) && QStandardPaths::findExecutable(editorProgram).isEmpty())
-        displayFlags &= ~ShowEditButton;
-    d->visuals = displayFlags;
     d->init(text, selectedMimeTypes);
 }
 
 UxMimeTypeChooser::UxMimeTypeChooser(QWidget *parent)
-    : UxMimeTypeChooser(QString(), QStringList(), QString(), QStringList(), ShowComments | ShowPatterns | ShowEditButton,
-                        parent)
+    : UxMimeTypeChooser(QString(), QStringList(), QString(), QStringList(),
+                        ShowComments | ShowPatterns | ShowEditButton, parent)
 {
 }
 

@@ -48,10 +48,9 @@ UxMimeTypeChooserDialog::UxMimeTypeChooserDialog(const QString &title, const QSt
 UxMimeTypeChooserDialog::UxMimeTypeChooserDialog(const QString &title, const QString &text,
                                                  const QStringList &selectedMimeTypes, const QString &defaultGroup,
                                                  QWidget *parent)
-    : UxMimeTypeChooserDialog(title, text, selectedMimeTypes, defaultGroup, QStringList(),
-                              UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns
-                                  | UxMimeTypeChooser::ShowEditButton,
-                              parent)
+    : UxMimeTypeChooserDialog(
+        title, text, selectedMimeTypes, defaultGroup, QStringList(),
+        UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns | UxMimeTypeChooser::ShowEditButton, parent)
 {
 }
 

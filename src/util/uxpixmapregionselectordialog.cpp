@@ -28,10 +28,10 @@ void UxPixmapRegionSelectorDialogPrivate::init()
     Q_Q(UxPixmapRegionSelectorDialog);
     q->setWindowTitle(UxPixmapRegionSelectorDialog::tr("Select Region of Image", "@title:window"));
     auto *layout = new QVBoxLayout(q);
-    auto *label = new QLabel(
-        UxPixmapRegionSelectorDialog::tr("Please click and drag on the image to select the region of interest:",
-                                         "@label:chooser"),
-        q);
+    auto *label =
+        new QLabel(UxPixmapRegionSelectorDialog::tr(
+                       "Please click and drag on the image to select the region of interest:", "@label:chooser"),
+                   q);
     label->setObjectName(QStringLiteral("label"));
     label->setWordWrap(true);
     layout->addWidget(label);
@@ -76,8 +76,8 @@ void UxPixmapRegionSelectorDialog::adjustRegionSelectorWidgetSizeToFitScreen()
 namespace
 {
 // Runs the dialog; false when it was cancelled or deleted while it ran.
-bool runDialog(const QPixmap &pixmap, int aspectWidth, int aspectHeight, bool withRatio, QWidget *parent,
-               QRect *region, QImage *image)
+bool runDialog(const QPixmap &pixmap, int aspectWidth, int aspectHeight, bool withRatio, QWidget *parent, QRect *region,
+               QImage *image)
 {
     QPointer<UxPixmapRegionSelectorDialog> dialog = new UxPixmapRegionSelectorDialog(parent);
     UxPixmapRegionSelectorWidget *selector = dialog->pixmapRegionSelectorWidget();

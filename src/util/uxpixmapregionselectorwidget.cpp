@@ -120,7 +120,8 @@ void UxPixmapRegionSelectorWidgetPrivate::updatePixmap()
     }
 }
 
-QRect UxPixmapRegionSelectorWidgetPrivate::calcSelectionRectangle(const QPoint &startPoint, const QPoint &endPoint) const
+QRect UxPixmapRegionSelectorWidgetPrivate::calcSelectionRectangle(const QPoint &startPoint,
+                                                                  const QPoint &endPoint) const
 {
     const int maxW = shownRect().width();
     const int maxH = shownRect().height();
@@ -302,7 +303,8 @@ void UxPixmapRegionSelectorWidget::setMaximumWidgetSize(int width, int height)
     }
 
     const double oldZoom = d->safeZoom();
-    const double newZoom = d->unzoomedPixmap.isNull() ? 1.0 : double(d->shownRect().width()) / d->unzoomedPixmap.width();
+    const double newZoom =
+        d->unzoomedPixmap.isNull() ? 1.0 : double(d->shownRect().width()) / d->unzoomedPixmap.width();
     if (d->selectionRect.isValid()) {
         const QRect &s = d->selectionRect;
         d->selectionRect = QRect(int(newZoom * s.left() / oldZoom), int(newZoom * s.top() / oldZoom),
@@ -470,10 +472,7 @@ public:
     {
     }
 
-    UxPixmapRegionSelectorWidget *selector() const
-    {
-        return static_cast<UxPixmapRegionSelectorWidget *>(widget());
-    }
+    UxPixmapRegionSelectorWidget *selector() const { return static_cast<UxPixmapRegionSelectorWidget *>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -490,7 +489,12 @@ public:
             return QCoreApplication::translate("UxPixmapRegionSelectorWidget",
                                                "Selected %1 by %2 pixels at %3, %4 of an image of %5 by %6 pixels",
                                                "@info:accessible")
-                .arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).arg(pixmap.width()).arg(pixmap.height());
+                .arg(r.width())
+                .arg(r.height())
+                .arg(r.x())
+                .arg(r.y())
+                .arg(pixmap.width())
+                .arg(pixmap.height());
         }
         return own;
     }

@@ -6,7 +6,14 @@
 
 class UxTwoFingerSwipePrivate
 {
+    Q_DECLARE_PUBLIC(UxTwoFingerSwipe)
 public:
+    explicit UxTwoFingerSwipePrivate(UxTwoFingerSwipe *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxTwoFingerSwipe *const q_ptr;
     QPointF pos = QPointF(-1, -1);
     QPointF screenPos = QPointF(-1, -1);
     QPointF scenePos = QPointF(-1, -1);
@@ -15,7 +22,7 @@ public:
 
 UxTwoFingerSwipe::UxTwoFingerSwipe(QObject *parent)
     : QGesture(parent)
-    , d_ptr(new UxTwoFingerSwipePrivate)
+    , d_ptr(new UxTwoFingerSwipePrivate(this))
 {
 }
 
@@ -71,7 +78,14 @@ void UxTwoFingerSwipe::setSwipeAngle(qreal swipeAngle)
 
 class UxTwoFingerSwipeRecognizerPrivate
 {
+    Q_DECLARE_PUBLIC(UxTwoFingerSwipeRecognizer)
 public:
+    explicit UxTwoFingerSwipeRecognizerPrivate(UxTwoFingerSwipeRecognizer *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxTwoFingerSwipeRecognizer *const q_ptr;
     qint64 touchBeginTimestamp = 0;
     int maxSwipeTime = 90;
     int minSwipeDistance = 30;
@@ -79,7 +93,7 @@ public:
 };
 
 UxTwoFingerSwipeRecognizer::UxTwoFingerSwipeRecognizer()
-    : d_ptr(new UxTwoFingerSwipeRecognizerPrivate)
+    : d_ptr(new UxTwoFingerSwipeRecognizerPrivate(this))
 {
 }
 

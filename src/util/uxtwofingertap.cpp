@@ -5,7 +5,14 @@
 
 class UxTwoFingerTapPrivate
 {
+    Q_DECLARE_PUBLIC(UxTwoFingerTap)
 public:
+    explicit UxTwoFingerTapPrivate(UxTwoFingerTap *q)
+        : q_ptr(q)
+    {
+    }
+
+    UxTwoFingerTap *const q_ptr;
     QPointF pos = QPointF(-1, -1);
     QPointF screenPos = QPointF(-1, -1);
     QPointF scenePos = QPointF(-1, -1);
@@ -13,7 +20,7 @@ public:
 
 UxTwoFingerTap::UxTwoFingerTap(QObject *parent)
     : QGesture(parent)
-    , d_ptr(new UxTwoFingerTapPrivate)
+    , d_ptr(new UxTwoFingerTapPrivate(this))
 {
 }
 
@@ -57,7 +64,13 @@ void UxTwoFingerTap::setScenePos(const QPointF &scenePos)
 
 class UxTwoFingerTapRecognizerPrivate
 {
+    Q_DECLARE_PUBLIC(UxTwoFingerTapRecognizer)
 public:
+    explicit UxTwoFingerTapRecognizerPrivate(UxTwoFingerTapRecognizer *q)
+        : q_ptr(q)
+    {
+    }
+
     enum TapState {
         NoTap = 0,
         StartedWithoutState = 1,
@@ -66,12 +79,13 @@ public:
         Cancelled = 4,
     };
 
+    UxTwoFingerTapRecognizer *const q_ptr;
     int tapRadius = 40;
     TapState tapState = NoTap;
 };
 
 UxTwoFingerTapRecognizer::UxTwoFingerTapRecognizer()
-    : d_ptr(new UxTwoFingerTapRecognizerPrivate)
+    : d_ptr(new UxTwoFingerTapRecognizerPrivate(this))
 {
 }
 

@@ -283,8 +283,8 @@ void TestUxAcceleratorManager::fastAssignmentEqualsFullRounds()
 void TestUxAcceleratorManager::randomWindowsMatchFullRounds()
 {
     QRandomGenerator random(4711);
-    const QStringList words{u"Open"_s, u"&Open"_s, u"Save"_s, u"Sa&ve"_s, u"Close"_s, u"Print"_s, u"&Export"_s,
-                            u"Quit"_s, u"Edit && Go"_s, u"Über"_s, u"\u0416ar"_s, u"Zoom"_s, u"1 2 3"_s};
+    const QStringList words{u"Open"_s, u"&Open"_s,      u"Save"_s, u"Sa&ve"_s,    u"Close"_s, u"Print"_s, u"&Export"_s,
+                            u"Quit"_s, u"Edit && Go"_s, u"Über"_s, u"\u0416ar"_s, u"Zoom"_s,  u"1 2 3"_s};
     for (int round = 0; round < 20; ++round) {
         Window w;
         QList<QPushButton *> buttons;
@@ -311,8 +311,8 @@ void TestUxAcceleratorManager::buttonsGetDistinctLetters_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("clash on A") << QStringList{u"&Apply"_s, u"&Add"_s} << QStringList{u"&Apply"_s, u"A&dd"_s};
-    QTest::newRow("marker beats first place") << QStringList{u"Close"_s, u"&Cancel"_s}
-                                              << QStringList{u"C&lose"_s, u"&Cancel"_s};
+    QTest::newRow("marker beats first place")
+        << QStringList{u"Close"_s, u"&Cancel"_s} << QStringList{u"C&lose"_s, u"&Cancel"_s};
     QTest::newRow("markers kept") << QStringList{u"&Open"_s, u"&Save"_s, u"E&xit"_s}
                                   << QStringList{u"&Open"_s, u"&Save"_s, u"E&xit"_s};
     QTest::newRow("word starts") << QStringList{u"Print"_s, u"Print preview"_s}
@@ -322,8 +322,8 @@ void TestUxAcceleratorManager::buttonsGetDistinctLetters_data()
                                     << QStringList{u"&Ab"_s, u"&Ba"_s, u"ab"_s};
     QTest::newRow("no usable letter") << QStringList{u"..."_s, u"\u041F\u0440\u0438"_s, u"\u05E9\u05DC"_s}
                                       << QStringList{u"..."_s, u"\u041F\u0440\u0438"_s, u"\u05E9\u05DC"_s};
-    QTest::newRow("non-Latin with Latin-1") << QStringList{u"\u0416 Grüße"_s, u"Über"_s}
-                                            << QStringList{u"\u0416 &Grüße"_s, u"&Über"_s};
+    QTest::newRow("non-Latin with Latin-1")
+        << QStringList{u"\u0416 Grüße"_s, u"Über"_s} << QStringList{u"\u0416 &Grüße"_s, u"&Über"_s};
     QTest::newRow("literal ampersand") << QStringList{u"Save && Quit"_s} << QStringList{u"&Save && Quit"_s};
     QTest::newRow("digits") << QStringList{u"1st"_s, u"2nd"_s} << QStringList{u"&1st"_s, u"&2nd"_s};
 }
@@ -454,7 +454,9 @@ void TestUxAcceleratorManager::markingModeAndReadBack()
     QCOMPARE(other->text(), u"&Other"_s);
     QCOMPARE(open->text(), u"(&&)O(!)&pen"_s);
     QCOMPARE(fresh->text(), u"(!)&Close"_s);
-    QCOMPARE(reports(), u"added:<tr><td>(!)&amp;Close</td></tr>|changed:<tr><td>&amp;Open</td><td>(&amp;&amp;)O(!)&amp;pen</td></tr>|removed:"_s);
+    QCOMPARE(
+        reports(),
+        u"added:<tr><td>(!)&amp;Close</td></tr>|changed:<tr><td>&amp;Open</td><td>(&amp;&amp;)O(!)&amp;pen</td></tr>|removed:"_s);
 
     // A normal run reads the decorated texts back as they were before.
     UxAcceleratorManager::manage(&w.dialog);
@@ -652,7 +654,8 @@ void TestUxAcceleratorManager::menuActionDeletedBetweenShowings()
     UxAcceleratorManager::manage(&menu);
     QCOMPARE(two->text(), u"O&nly"_s);
     // Deleted while the menu is about to show.
-    connect(&menu, &QMenu::aboutToShow, one, [one] { delete one; }, Qt::DirectConnection);
+    connect(
+        &menu, &QMenu::aboutToShow, one, [one] { delete one; }, Qt::DirectConnection);
     menu.popup(QPoint(10, 10));
     menu.hide();
     showAndHide(&menu);

@@ -1,8 +1,8 @@
 // What a screen reader gets from the library's widgets, asked in process the way Qt's platform
 // bridges ask: roles, names, descriptions, states, actions, and the events sent on changes.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -97,7 +97,7 @@ QAccessibleInterface *findByName(QAccessibleInterface *root, const QString &name
 }
 }
 
-class tst_UxAccessibility : public QObject
+class TestUxAccessibility : public QObject
 {
     Q_OBJECT
 
@@ -134,7 +134,7 @@ private:
     EventLog log;
 };
 
-void tst_UxAccessibility::initTestCase()
+void TestUxAccessibility::initTestCase()
 {
     // Events reach the update handler only while the platform's accessibility bridge is on: the
     // test runs with an AT-SPI bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON.
@@ -143,20 +143,20 @@ void tst_UxAccessibility::initTestCase()
     eventLog = &log;
 }
 
-void tst_UxAccessibility::init()
+void TestUxAccessibility::init()
 {
     // Top-level windows of the test platform warn about size hints they cannot pass on.
     QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints).*"_s));
     log.entries.clear();
 }
 
-void tst_UxAccessibility::cleanup()
+void TestUxAccessibility::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 #ifdef TANDRIL_HAS_DISPLAY
-void tst_UxAccessibility::squeezedLabelIsNamedByItsFullText()
+void TestUxAccessibility::squeezedLabelIsNamedByItsFullText()
 {
     const QString full = u"A rather long status line that cannot fit into the narrow label it is shown in"_s;
     QWidget window;
@@ -178,7 +178,7 @@ void tst_UxAccessibility::squeezedLabelIsNamedByItsFullText()
     QCOMPARE(iface->text(QAccessible::Name), u"Status"_s);
 }
 
-void tst_UxAccessibility::titleWidgetIsAHeadingWithCommentAsDescription()
+void TestUxAccessibility::titleWidgetIsAHeadingWithCommentAsDescription()
 {
     UxTitleWidget title;
     title.setText(u"Network"_s);
@@ -199,7 +199,7 @@ void tst_UxAccessibility::titleWidgetIsAHeadingWithCommentAsDescription()
 #endif
 
 #ifdef TANDRIL_HAS_LAYOUT
-void tst_UxAccessibility::collapsibleBoxHeaderIsAnExpandableButton()
+void TestUxAccessibility::collapsibleBoxHeaderIsAnExpandableButton()
 {
     QWidget window;
     auto *box = new UxCollapsibleGroupBox(&window);
@@ -234,7 +234,7 @@ void tst_UxAccessibility::collapsibleBoxHeaderIsAnExpandableButton()
     QCOMPARE(iface->text(QAccessible::Name), u"More settings"_s);
 }
 
-void tst_UxAccessibility::collapsibleBoxAnnouncesStateChanges()
+void TestUxAccessibility::collapsibleBoxAnnouncesStateChanges()
 {
     UxCollapsibleGroupBox box;
     box.setTitle(u"Options"_s);
@@ -257,19 +257,20 @@ void tst_UxAccessibility::collapsibleBoxAnnouncesStateChanges()
 #endif
 
 #ifdef TANDRIL_HAS_MESSAGES
-void tst_UxAccessibility::messageWidgetIsAnAlertWithNamedButtons_data()
+void TestUxAccessibility::messageWidgetIsAnAlertWithNamedButtons_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("plain warning") << u"Disk almost full"_s << int(UxMessageWidget::Warning) << u"Disk almost full"_s << u"Warning"_s;
+    QTest::newRow("plain warning") << u"Disk almost full"_s << int(UxMessageWidget::Warning) << u"Disk almost full"_s
+                                   << u"Warning"_s;
     QTest::newRow("rich error") << u"Could not save <b>report.txt</b>"_s << int(UxMessageWidget::Error)
                                 << u"Could not save report.txt"_s << u"Error"_s;
     QTest::newRow("positive") << u"Saved"_s << int(UxMessageWidget::Positive) << u"Saved"_s << u"Success"_s;
 }
 
-void tst_UxAccessibility::messageWidgetIsAnAlertWithNamedButtons()
+void TestUxAccessibility::messageWidgetIsAnAlertWithNamedButtons()
 {
     QFETCH(QString, text);
     QFETCH(int, type);
@@ -296,7 +297,7 @@ void tst_UxAccessibility::messageWidgetIsAnAlertWithNamedButtons()
     QTRY_VERIFY(!message->isVisible());
 }
 
-void tst_UxAccessibility::messageWidgetAnnouncesItselfAndTextChanges()
+void TestUxAccessibility::messageWidgetAnnouncesItselfAndTextChanges()
 {
     QWidget window;
     auto *message = new UxMessageWidget(&window);
@@ -315,7 +316,7 @@ void tst_UxAccessibility::messageWidgetAnnouncesItselfAndTextChanges()
 #endif
 
 #ifdef TANDRIL_HAS_CHARSELECT
-void tst_UxAccessibility::charSelectCellsSayCharacterAndName_data()
+void TestUxAccessibility::charSelectCellsSayCharacterAndName_data()
 {
     QTest::addColumn<uint>("codePoint");
     QTest::addColumn<QString>("name");
@@ -326,7 +327,7 @@ void tst_UxAccessibility::charSelectCellsSayCharacterAndName_data()
     QTest::newRow("control") << 0x07u << u"U+0007 <control>"_s << u"U+0007"_s;
 }
 
-void tst_UxAccessibility::charSelectCellsSayCharacterAndName()
+void TestUxAccessibility::charSelectCellsSayCharacterAndName()
 {
     QFETCH(uint, codePoint);
     QFETCH(QString, name);
@@ -350,7 +351,7 @@ void tst_UxAccessibility::charSelectCellsSayCharacterAndName()
     QVERIFY(cell->state().selected);
 }
 
-void tst_UxAccessibility::charSelectControlsAreLabelled_data()
+void TestUxAccessibility::charSelectControlsAreLabelled_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
@@ -365,7 +366,7 @@ void tst_UxAccessibility::charSelectControlsAreLabelled_data()
     QTest::newRow("forward") << u"forwardButton"_s << u"Next in History"_s;
 }
 
-void tst_UxAccessibility::charSelectControlsAreLabelled()
+void TestUxAccessibility::charSelectControlsAreLabelled()
 {
     QFETCH(QString, objectName);
     QFETCH(QString, name);
@@ -388,7 +389,7 @@ void tst_UxAccessibility::charSelectControlsAreLabelled()
 #endif
 
 #ifdef TANDRIL_HAS_PAGES
-void tst_UxAccessibility::pageNavigationEntriesAreNamedAndSelected_data()
+void TestUxAccessibility::pageNavigationEntriesAreNamedAndSelected_data()
 {
     QTest::addColumn<int>("face");
     QTest::addColumn<int>("entryRole");
@@ -398,7 +399,7 @@ void tst_UxAccessibility::pageNavigationEntriesAreNamedAndSelected_data()
     QTest::newRow("tabbed") << int(UxPageView::Tabbed) << int(QAccessible::PageTab);
 }
 
-void tst_UxAccessibility::pageNavigationEntriesAreNamedAndSelected()
+void TestUxAccessibility::pageNavigationEntriesAreNamedAndSelected()
 {
     QFETCH(int, face);
     QFETCH(int, entryRole);
@@ -446,9 +447,12 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsSet("XDG_DATA_DIRS"))
             qputenv("TANDRIL_TEST_XDG_DATA_DIRS", qgetenv("XDG_DATA_DIRS"));
         qputenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-        std::vector<char *> command = {const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
-                                       const_cast<char *>("-s"), const_cast<char *>("-screen 0 1280x1024x24"),
-                                       const_cast<char *>("dbus-run-session"), const_cast<char *>("--"),
+        std::vector<char *> command = {const_cast<char *>("xvfb-run"),
+                                       const_cast<char *>("-a"),
+                                       const_cast<char *>("-s"),
+                                       const_cast<char *>("-screen 0 1280x1024x24"),
+                                       const_cast<char *>("dbus-run-session"),
+                                       const_cast<char *>("--"),
                                        const_cast<char *>(TANDRIL_ATSPI_SESSION_SCRIPT)};
         command.insert(command.end(), argv, argv + argc);
         command.push_back(nullptr);
@@ -457,7 +461,7 @@ int main(int argc, char **argv)
         return 127;
     }
     QApplication app(argc, argv);
-    tst_UxAccessibility test;
+    TestUxAccessibility test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -44,8 +44,10 @@ void collectSilentControls(QAccessibleInterface *iface, const QString &path, QSt
     const QAccessible::State state = iface->state();
     if (state.invisible)
         return;
-    const QString here = path + u'/' + (iface->object() ? QString::fromLatin1(iface->object()->metaObject()->className()) : u"item"_s);
-    if (isControl(iface->role()) && state.focusable && !state.disabled && iface->text(QAccessible::Name).trimmed().isEmpty())
+    const QString here =
+        path + u'/' + (iface->object() ? QString::fromLatin1(iface->object()->metaObject()->className()) : u"item"_s);
+    if (isControl(iface->role()) && state.focusable && !state.disabled
+        && iface->text(QAccessible::Name).trimmed().isEmpty())
         silent.append(here);
     // Cells of item views are named by their models; their number is not bounded.
     if (iface->role() == QAccessible::Table || iface->role() == QAccessible::List || iface->role() == QAccessible::Tree)
@@ -79,12 +81,15 @@ QWidget *buildSample(const WidgetFactory &factory, QWidget *window)
 }
 }
 
-class tst_UxAccessibilityEveryWidget : public QObject
+class TestUxAccessibilityEveryWidget : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints).*"_s)); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints).*"_s));
+    }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void everyReachableControlHasAName_data();
     void everyReachableControlHasAName();
@@ -92,7 +97,7 @@ private Q_SLOTS:
     void noSecretInAnyAccessibleText();
 };
 
-void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName_data()
+void TestUxAccessibilityEveryWidget::everyReachableControlHasAName_data()
 {
     QTest::addColumn<int>("index");
     if (everyWidget.empty())
@@ -101,7 +106,7 @@ void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName_data()
         QTest::newRow(everyWidget[i].className) << int(i);
 }
 
-void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName()
+void TestUxAccessibilityEveryWidget::everyReachableControlHasAName()
 {
     QFETCH(int, index);
     QWidget window;
@@ -119,7 +124,7 @@ void tst_UxAccessibilityEveryWidget::everyReachableControlHasAName()
 
 // What is typed into a line edit that hides its text (a password) never shows in an accessible
 // name, description, value or text, of the line edit or of anything around it.
-void tst_UxAccessibilityEveryWidget::noSecretInAnyAccessibleText()
+void TestUxAccessibilityEveryWidget::noSecretInAnyAccessibleText()
 {
     QFETCH(int, index);
     QWidget window;
@@ -146,5 +151,5 @@ void tst_UxAccessibilityEveryWidget::noSecretInAnyAccessibleText()
         QVERIFY2(!text.contains(secret), qPrintable(u"the secret is readable in: "_s + text));
 }
 
-QTEST_MAIN(tst_UxAccessibilityEveryWidget)
+QTEST_MAIN(TestUxAccessibilityEveryWidget)
 #include "tst_uxaccessibility_everywidget.moc"

@@ -38,7 +38,7 @@ QStringList urlStrings(const QList<QUrl> &urls)
 }
 }
 
-class tst_UxRecentFilesMenu : public QObject
+class TestUxRecentFilesMenu : public QObject
 {
     Q_OBJECT
 
@@ -78,37 +78,37 @@ private:
     int m_applicationCount = 0;
 };
 
-void tst_UxRecentFilesMenu::initTestCase()
+void TestUxRecentFilesMenu::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void tst_UxRecentFilesMenu::init()
+void TestUxRecentFilesMenu::init()
 {
     QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s));
     freshApplication();
 }
 
-void tst_UxRecentFilesMenu::cleanup()
+void TestUxRecentFilesMenu::cleanup()
 {
     QFile::remove(settingsFile());
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-QString tst_UxRecentFilesMenu::freshApplication()
+QString TestUxRecentFilesMenu::freshApplication()
 {
     const QString name = u"tst-recentfiles-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(++m_applicationCount);
     QCoreApplication::setApplicationName(name);
     return name;
 }
 
-QString tst_UxRecentFilesMenu::settingsFile() const
+QString TestUxRecentFilesMenu::settingsFile() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'
         + QCoreApplication::applicationName() + u"_recentfiles"_s;
 }
 
-QStringList tst_UxRecentFilesMenu::runHelper(const QString &group, const QStringList &operations)
+QStringList TestUxRecentFilesMenu::runHelper(const QString &group, const QStringList &operations)
 {
     QProcess helper;
     helper.start(QStringLiteral(TANDRIL_RECENTFILES_HELPER),
@@ -120,7 +120,7 @@ QStringList tst_UxRecentFilesMenu::runHelper(const QString &group, const QString
     return QString::fromUtf8(helper.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-void tst_UxRecentFilesMenu::emptyMenuShowsDisabledNoEntries()
+void TestUxRecentFilesMenu::emptyMenuShowsDisabledNoEntries()
 {
     UxRecentFilesMenu menu(nullptr);
     QCOMPARE(menu.title(), u"Recent Files"_s);
@@ -133,7 +133,7 @@ void tst_UxRecentFilesMenu::emptyMenuShowsDisabledNoEntries()
     QCOMPARE(titled.title(), u"Open &Recent"_s);
 }
 
-void tst_UxRecentFilesMenu::addedUrlsShowNewestFirst()
+void TestUxRecentFilesMenu::addedUrlsShowNewestFirst()
 {
     UxRecentFilesMenu menu(nullptr);
     QSignalSpy changed(&menu, &UxRecentFilesMenu::recentFilesChanged);
@@ -141,14 +141,15 @@ void tst_UxRecentFilesMenu::addedUrlsShowNewestFirst()
     menu.addUrl(fileUrl(u"beta.txt"_s));
     menu.addUrl(fileUrl(u"gamma.txt"_s), u"Gamma notes"_s);
     QCOMPARE(changed.size(), 3);
-    QCOMPARE(menu.recentFiles(), QList<QUrl>({fileUrl(u"gamma.txt"_s), fileUrl(u"beta.txt"_s), fileUrl(u"alpha.txt"_s)}));
-    QCOMPARE(actionTexts(&menu), QStringList({u"Gamma notes [/srv/projects/gamma.txt]"_s,
-                                              u"beta.txt [/srv/projects/beta.txt]"_s,
-                                              u"alpha.txt [/srv/projects/alpha.txt]"_s, u"--"_s, u"Clear List"_s}));
+    QCOMPARE(menu.recentFiles(),
+             QList<QUrl>({fileUrl(u"gamma.txt"_s), fileUrl(u"beta.txt"_s), fileUrl(u"alpha.txt"_s)}));
+    QCOMPARE(actionTexts(&menu),
+             QStringList({u"Gamma notes [/srv/projects/gamma.txt]"_s, u"beta.txt [/srv/projects/beta.txt]"_s,
+                          u"alpha.txt [/srv/projects/alpha.txt]"_s, u"--"_s, u"Clear List"_s}));
     QVERIFY(menu.actions().constLast()->isEnabled());
 }
 
-void tst_UxRecentFilesMenu::entryTitlesShowNameAndLocation_data()
+void TestUxRecentFilesMenu::entryTitlesShowNameAndLocation_data()
 {
     QTest::addColumn<QUrl>("url");
     QTest::addColumn<QString>("name");
@@ -156,13 +157,14 @@ void tst_UxRecentFilesMenu::entryTitlesShowNameAndLocation_data()
 
     QTest::newRow("remote") << QUrl(u"https://example.invalid/docs/plan.odt"_s) << QString()
                             << u"plan.odt [https://example.invalid/docs/plan.odt]"_s;
-    QTest::newRow("encoded name") << QUrl::fromLocalFile(u"/tmp/a b%.txt"_s) << QString() << u"a b%.txt [/tmp/a b%.txt]"_s;
+    QTest::newRow("encoded name") << QUrl::fromLocalFile(u"/tmp/a b%.txt"_s) << QString()
+                                  << u"a b%.txt [/tmp/a b%.txt]"_s;
     // An "&" is shown, not taken as an accelerator marker.
     QTest::newRow("ampersand") << QUrl::fromLocalFile(u"/tmp/R&D.txt"_s) << QString() << u"R&&D.txt [/tmp/R&&D.txt]"_s;
     QTest::newRow("directory") << QUrl::fromLocalFile(u"/tmp/dir/"_s) << QString() << u" [/tmp/dir/]"_s;
 }
 
-void tst_UxRecentFilesMenu::entryTitlesShowNameAndLocation()
+void TestUxRecentFilesMenu::entryTitlesShowNameAndLocation()
 {
     QFETCH(QUrl, url);
     QFETCH(QString, name);
@@ -172,7 +174,7 @@ void tst_UxRecentFilesMenu::entryTitlesShowNameAndLocation()
     QCOMPARE(menu.actions().constFirst()->text(), title);
 }
 
-void tst_UxRecentFilesMenu::longTitlesAreElidedInTheMiddle()
+void TestUxRecentFilesMenu::longTitlesAreElidedInTheMiddle()
 {
     UxRecentFilesMenu menu(nullptr);
     const QString name = u"Quarterly report of the northern district "_s.repeated(4);
@@ -200,7 +202,7 @@ void tst_UxRecentFilesMenu::longTitlesAreElidedInTheMiddle()
     QVERIFY(shownLocation.endsWith(u"odt"_s));
 }
 
-void tst_UxRecentFilesMenu::readdingMovesToFrontWithoutDuplicate()
+void TestUxRecentFilesMenu::readdingMovesToFrontWithoutDuplicate()
 {
     UxRecentFilesMenu menu(nullptr);
     for (const QString &name : {u"a"_s, u"b"_s, u"c"_s})
@@ -210,7 +212,7 @@ void tst_UxRecentFilesMenu::readdingMovesToFrontWithoutDuplicate()
     QCOMPARE(menu.actions().constFirst()->text(), u"Renamed [/srv/projects/a]"_s);
 }
 
-void tst_UxRecentFilesMenu::fullListDropsOldest()
+void TestUxRecentFilesMenu::fullListDropsOldest()
 {
     UxRecentFilesMenu menu(nullptr);
     for (int i = 0; i < 11; ++i)
@@ -221,7 +223,7 @@ void tst_UxRecentFilesMenu::fullListDropsOldest()
     QCOMPARE(urls.constLast(), fileUrl(u"file1"_s));
 }
 
-void tst_UxRecentFilesMenu::fullListReaddingKeepsItsLength()
+void TestUxRecentFilesMenu::fullListReaddingKeepsItsLength()
 {
     UxRecentFilesMenu menu(nullptr);
     menu.setMaximumItems(3);
@@ -236,7 +238,7 @@ void tst_UxRecentFilesMenu::fullListReaddingKeepsItsLength()
     QCOMPARE(menu.recentFiles(), QList<QUrl>({fileUrl(u"d"_s), fileUrl(u"a"_s), fileUrl(u"b"_s)}));
 }
 
-void tst_UxRecentFilesMenu::badUrlsAreIgnored_data()
+void TestUxRecentFilesMenu::badUrlsAreIgnored_data()
 {
     QTest::addColumn<QUrl>("url");
     QTest::newRow("empty") << QUrl();
@@ -244,7 +246,7 @@ void tst_UxRecentFilesMenu::badUrlsAreIgnored_data()
     QTest::newRow("bad port") << QUrl(u"http://example.invalid:99999/"_s);
 }
 
-void tst_UxRecentFilesMenu::badUrlsAreIgnored()
+void TestUxRecentFilesMenu::badUrlsAreIgnored()
 {
     QFETCH(QUrl, url);
     QVERIFY(url.isEmpty() || !url.isValid());
@@ -256,7 +258,7 @@ void tst_UxRecentFilesMenu::badUrlsAreIgnored()
     QCOMPARE(menu.recentFiles(), QList<QUrl>{fileUrl(u"kept"_s)});
 }
 
-void tst_UxRecentFilesMenu::maximumItemsTrims()
+void TestUxRecentFilesMenu::maximumItemsTrims()
 {
     UxRecentFilesMenu menu(nullptr);
     for (int i = 0; i < 5; ++i)
@@ -270,7 +272,7 @@ void tst_UxRecentFilesMenu::maximumItemsTrims()
     QCOMPARE(changed.size(), 1);
 }
 
-void tst_UxRecentFilesMenu::zeroMaximumIsSafe()
+void TestUxRecentFilesMenu::zeroMaximumIsSafe()
 {
     UxRecentFilesMenu menu(nullptr);
     QSignalSpy changed(&menu, &UxRecentFilesMenu::recentFilesChanged);
@@ -286,7 +288,7 @@ void tst_UxRecentFilesMenu::zeroMaximumIsSafe()
     QCOMPARE(menu.recentFiles().size(), 1);
 }
 
-void tst_UxRecentFilesMenu::removeAndClear()
+void TestUxRecentFilesMenu::removeAndClear()
 {
     UxRecentFilesMenu menu(nullptr);
     menu.addUrl(fileUrl(u"a"_s));
@@ -306,7 +308,7 @@ void tst_UxRecentFilesMenu::removeAndClear()
     QCOMPARE(changed.size(), 3);
 }
 
-void tst_UxRecentFilesMenu::triggeringAnEntryReportsItsUrl()
+void TestUxRecentFilesMenu::triggeringAnEntryReportsItsUrl()
 {
     UxRecentFilesMenu menu(nullptr);
     menu.addUrl(fileUrl(u"a"_s));
@@ -325,7 +327,7 @@ void tst_UxRecentFilesMenu::triggeringAnEntryReportsItsUrl()
     QTRY_VERIFY(!guard);
 }
 
-void tst_UxRecentFilesMenu::menuIsAccessible()
+void TestUxRecentFilesMenu::menuIsAccessible()
 {
     UxRecentFilesMenu menu(nullptr);
     menu.addUrl(fileUrl(u"a.txt"_s));
@@ -343,11 +345,13 @@ void tst_UxRecentFilesMenu::menuIsAccessible()
     QVERIFY(iface->child(0)->state().disabled);
 }
 
-void tst_UxRecentFilesMenu::listSurvivesTheProcess()
+void TestUxRecentFilesMenu::listSurvivesTheProcess()
 {
-    const QStringList written = runHelper(u"-"_s, {u"add=file:///srv/a.txt"_s, u"addnamed=file:///srv/b.txt|Bee"_s,
-                                                    u"add=https://example.invalid/c.odt"_s});
-    QCOMPARE(written, QStringList({u"https://example.invalid/c.odt"_s, u"file:///srv/b.txt"_s, u"file:///srv/a.txt"_s}));
+    const QStringList written = runHelper(
+        u"-"_s,
+        {u"add=file:///srv/a.txt"_s, u"addnamed=file:///srv/b.txt|Bee"_s, u"add=https://example.invalid/c.odt"_s});
+    QCOMPARE(written,
+             QStringList({u"https://example.invalid/c.odt"_s, u"file:///srv/b.txt"_s, u"file:///srv/a.txt"_s}));
     QVERIFY(QFile::exists(settingsFile()));
 
     // Read here, in another process, then changed there again.
@@ -363,7 +367,7 @@ void tst_UxRecentFilesMenu::listSurvivesTheProcess()
     QCOMPARE(runHelper(u"-"_s, {}), QStringList());
 }
 
-void tst_UxRecentFilesMenu::menusOfOneFileKeepEachOthersGroups()
+void TestUxRecentFilesMenu::menusOfOneFileKeepEachOthersGroups()
 {
     QCOMPARE(runHelper(u"Documents"_s, {u"add=file:///srv/letter.odt"_s}), QStringList{u"file:///srv/letter.odt"_s});
     QCOMPARE(runHelper(u"Images"_s, {u"add=file:///srv/photo.png"_s, u"add=file:///srv/map.png"_s}),
@@ -389,14 +393,15 @@ void tst_UxRecentFilesMenu::menusOfOneFileKeepEachOthersGroups()
              QStringList({u"file:///srv/icon.png"_s, u"file:///srv/map.png"_s, u"file:///srv/photo.png"_s}));
 }
 
-void tst_UxRecentFilesMenu::hostileFilesAreReadSafely_data()
+void TestUxRecentFilesMenu::hostileFilesAreReadSafely_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QStringList>("expected");
 
     const QByteArray other = "[Other]\nkeep=yes\n";
-    QTest::newRow("huge size") << QByteArray(other + "[RecentFiles]\nfiles\\size=2000000000\n"
-                                             "files\\1\\url=file:///srv/one\nfiles\\2\\url=file:///srv/two\n")
+    QTest::newRow("huge size") << QByteArray(other
+                                             + "[RecentFiles]\nfiles\\size=2000000000\n"
+                                               "files\\1\\url=file:///srv/one\nfiles\\2\\url=file:///srv/two\n")
                                << QStringList({u"file:///srv/one"_s, u"file:///srv/two"_s});
     QByteArray many = other + "[RecentFiles]\nfiles\\size=500\n";
     for (int i = 1; i <= 500; ++i)
@@ -407,20 +412,23 @@ void tst_UxRecentFilesMenu::hostileFilesAreReadSafely_data()
     QTest::newRow("long list") << many << firstTen;
     QTest::newRow("negative size") << QByteArray(other + "[RecentFiles]\nfiles\\size=-4\nfiles\\1\\url=file:///srv/x\n")
                                    << QStringList();
-    QTest::newRow("size not a number") << QByteArray(other + "[RecentFiles]\nfiles\\size=lots\nfiles\\1\\url=file:///srv/x\n")
+    QTest::newRow("size not a number") << QByteArray(other
+                                                     + "[RecentFiles]\nfiles\\size=lots\nfiles\\1\\url=file:///srv/x\n")
                                        << QStringList();
     QTest::newRow("missing and bad urls")
-        << QByteArray(other + "[RecentFiles]\nfiles\\size=5\nfiles\\1\\displayName=No url\n"
-                              "files\\2\\url=\nfiles\\3\\url=http://exa mple.invalid/\nfiles\\4\\url=file:///srv/ok\n"
-                              "files\\5\\url=file:///srv/ok\n")
+        << QByteArray(other
+                      + "[RecentFiles]\nfiles\\size=5\nfiles\\1\\displayName=No url\n"
+                        "files\\2\\url=\nfiles\\3\\url=http://exa mple.invalid/\nfiles\\4\\url=file:///srv/ok\n"
+                        "files\\5\\url=file:///srv/ok\n")
         << QStringList{u"file:///srv/ok"_s};
-    QTest::newRow("junk lines") << QByteArray(other + "\x01\x02 junk ]]][[\n=novalue\n[RecentFiles]\n@@@\n"
-                                                      "files\\size=1\nfiles\\1\\url=file:///srv/junk-survivor\n")
+    QTest::newRow("junk lines") << QByteArray(other
+                                              + "\x01\x02 junk ]]][[\n=novalue\n[RecentFiles]\n@@@\n"
+                                                "files\\size=1\nfiles\\1\\url=file:///srv/junk-survivor\n")
                                 << QStringList{u"file:///srv/junk-survivor"_s};
     QTest::newRow("binary garbage") << QByteArray(other + QByteArray(300, '\xff') + "\n") << QStringList();
 }
 
-void tst_UxRecentFilesMenu::hostileFilesAreReadSafely()
+void TestUxRecentFilesMenu::hostileFilesAreReadSafely()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QStringList, expected);
@@ -444,7 +452,7 @@ void tst_UxRecentFilesMenu::hostileFilesAreReadSafely()
     QCOMPARE(reread.mid(1), expected.mid(0, 9));
 }
 
-void tst_UxRecentFilesMenu::emptyGroupKeepsNamedGroups()
+void TestUxRecentFilesMenu::emptyGroupKeepsNamedGroups()
 {
     QCOMPARE(runHelper(u"Named"_s, {u"add=file:///srv/named"_s}), QStringList{u"file:///srv/named"_s});
     {
@@ -458,5 +466,5 @@ void tst_UxRecentFilesMenu::emptyGroupKeepsNamedGroups()
     QCOMPARE(urlStrings(top.recentFiles()), QStringList{u"file:///srv/top"_s});
 }
 
-QTEST_MAIN(tst_UxRecentFilesMenu)
+QTEST_MAIN(TestUxRecentFilesMenu)
 #include "tst_uxrecentfilesmenu.moc"

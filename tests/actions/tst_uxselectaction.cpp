@@ -103,7 +103,7 @@ QIcon swatch()
 }
 }
 
-class tst_UxSelectAction : public QObject
+class TestUxSelectAction : public QObject
 {
     Q_OBJECT
 
@@ -152,7 +152,7 @@ private:
     QString m_bitmapFamily;
 };
 
-void tst_UxSelectAction::initTestCase()
+void TestUxSelectAction::initTestCase()
 {
     // A bitmap family (fixed pitch, not smoothly scalable) beside the scalable ones.
     const int id = QFontDatabase::addApplicationFont(u"/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz"_s);
@@ -161,13 +161,13 @@ void tst_UxSelectAction::initTestCase()
     QVERIFY(!m_bitmapFamily.isEmpty());
 }
 
-void tst_UxSelectAction::init()
+void TestUxSelectAction::init()
 {
     QTest::failOnWarning(QRegularExpression(
         u"^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the keyboard)$)"_s));
 }
 
-void tst_UxSelectAction::cleanup()
+void TestUxSelectAction::cleanup()
 {
     // Removed choices are deleted later; without an event loop between the test functions they
     // would still be waiting when the program ends.
@@ -177,7 +177,7 @@ void tst_UxSelectAction::cleanup()
 
 // Choices belong to the select action's parent; without one, the select action owns them, so
 // that deleting it does not leave them behind.
-void tst_UxSelectAction::choicesGoWithTheirOwner()
+void TestUxSelectAction::choicesGoWithTheirOwner()
 {
     QObject owner;
     auto *owned = new UxSelectAction(u"Zoom"_s, &owner);
@@ -190,7 +190,7 @@ void tst_UxSelectAction::choicesGoWithTheirOwner()
     QVERIFY(choice.isNull());
 }
 
-void tst_UxSelectAction::enabledWhileItHasChoices()
+void TestUxSelectAction::enabledWhileItHasChoices()
 {
     UxSelectAction action(u"Zoom"_s, nullptr);
     QVERIFY(!action.isEnabled());
@@ -221,21 +221,21 @@ void tst_UxSelectAction::enabledWhileItHasChoices()
     delete only;
 }
 
-void tst_UxSelectAction::setItemsMakesChoicesAndSeparators_data()
+void TestUxSelectAction::setItemsMakesChoicesAndSeparators_data()
 {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<bool>("editable");
     QTest::addColumn<QList<bool>>("separators");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("choices and separator") << QStringList{u"One"_s, QString(), u"Two"_s} << false
-                                           << QList<bool>{false, true, false} << true;
+    QTest::newRow("choices and separator")
+        << QStringList{u"One"_s, QString(), u"Two"_s} << false << QList<bool>{false, true, false} << true;
     QTest::newRow("empty") << QStringList() << false << QList<bool>() << false;
     QTest::newRow("empty but editable") << QStringList() << true << QList<bool>() << true;
     QTest::newRow("only separator") << QStringList{QString()} << false << QList<bool>{true} << true;
 }
 
-void tst_UxSelectAction::setItemsMakesChoicesAndSeparators()
+void TestUxSelectAction::setItemsMakesChoicesAndSeparators()
 {
     QFETCH(QStringList, items);
     QFETCH(bool, editable);
@@ -266,7 +266,7 @@ void tst_UxSelectAction::setItemsMakesChoicesAndSeparators()
     QTRY_VERIFY(!old);
 }
 
-void tst_UxSelectAction::textsDropAcceleratorMarkers_data()
+void TestUxSelectAction::textsDropAcceleratorMarkers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("display");
@@ -282,7 +282,7 @@ void tst_UxSelectAction::textsDropAcceleratorMarkers_data()
     QTest::newRow("punctuation") << u"Mix&-match"_s << u"Mix&-match"_s;
 }
 
-void tst_UxSelectAction::textsDropAcceleratorMarkers()
+void TestUxSelectAction::textsDropAcceleratorMarkers()
 {
     QFETCH(QString, text);
     QFETCH(QString, display);
@@ -297,7 +297,7 @@ void tst_UxSelectAction::textsDropAcceleratorMarkers()
     QCOMPARE(comboTexts(fixture.combo(&action)), QStringList({u"First"_s, display}));
 }
 
-void tst_UxSelectAction::changeItemEscapesOnlyWithoutMenuAccelerators_data()
+void TestUxSelectAction::changeItemEscapesOnlyWithoutMenuAccelerators_data()
 {
     QTest::addColumn<bool>("menuAccels");
     QTest::addColumn<QString>("stored");
@@ -307,7 +307,7 @@ void tst_UxSelectAction::changeItemEscapesOnlyWithoutMenuAccelerators_data()
     QTest::newRow("accelerators off") << false << u"R&&D"_s << u"R&D"_s;
 }
 
-void tst_UxSelectAction::changeItemEscapesOnlyWithoutMenuAccelerators()
+void TestUxSelectAction::changeItemEscapesOnlyWithoutMenuAccelerators()
 {
     QFETCH(bool, menuAccels);
     QFETCH(QString, stored);
@@ -323,7 +323,7 @@ void tst_UxSelectAction::changeItemEscapesOnlyWithoutMenuAccelerators()
     QCOMPARE(fixture.combo(&action)->itemText(0), shown);
 }
 
-void tst_UxSelectAction::changeItemRefusesIndexOutOfRange()
+void TestUxSelectAction::changeItemRefusesIndexOutOfRange()
 {
     UxSelectAction action(nullptr);
     action.setItems({u"One"_s});
@@ -336,7 +336,7 @@ void tst_UxSelectAction::changeItemRefusesIndexOutOfRange()
     QCOMPARE(action.action(1), nullptr);
 }
 
-void tst_UxSelectAction::actionLookupHonoursCase()
+void TestUxSelectAction::actionLookupHonoursCase()
 {
     UxSelectAction action(nullptr);
     action.setItems({u"&Zoom"_s, u"Pan"_s});
@@ -350,7 +350,7 @@ void tst_UxSelectAction::actionLookupHonoursCase()
     QCOMPARE(action.currentText(), QString());
 }
 
-void tst_UxSelectAction::setCurrentActionRefusesUnsuitableActions()
+void TestUxSelectAction::setCurrentActionRefusesUnsuitableActions()
 {
     UxSelectAction action(nullptr);
     action.setItems({u"One"_s, u"Two"_s, u"Three"_s});
@@ -378,7 +378,7 @@ void tst_UxSelectAction::setCurrentActionRefusesUnsuitableActions()
     QCOMPARE(action.currentAction(), nullptr);
 }
 
-void tst_UxSelectAction::comboPickEmitsThreeSignalsOnceInOrder()
+void TestUxSelectAction::comboPickEmitsThreeSignalsOnceInOrder()
 {
     UxSelectAction action(nullptr);
     action.setItems({u"&Small"_s, u"&Medium"_s, u"&Large"_s});
@@ -396,7 +396,7 @@ void tst_UxSelectAction::comboPickEmitsThreeSignalsOnceInOrder()
     QCOMPARE(combo->currentIndex(), 1);
 }
 
-void tst_UxSelectAction::programmaticSelectionEmitsNothingButMovesCombo()
+void TestUxSelectAction::programmaticSelectionEmitsNothingButMovesCombo()
 {
     UxSelectAction action(nullptr);
     action.setItems({u"One"_s, u"Two"_s, u"Three"_s});
@@ -414,7 +414,7 @@ void tst_UxSelectAction::programmaticSelectionEmitsNothingButMovesCombo()
     QVERIFY(log.entries.isEmpty());
 }
 
-void tst_UxSelectAction::comboFollowsInsertedChangedAndRemovedChoices()
+void TestUxSelectAction::comboFollowsInsertedChangedAndRemovedChoices()
 {
     UxSelectAction action(nullptr);
     action.setItems({u"A"_s, u"C"_s});
@@ -483,7 +483,7 @@ void tst_UxSelectAction::comboFollowsInsertedChangedAndRemovedChoices()
     }
 }
 
-void tst_UxSelectAction::comboRebuiltAtOnceMatchesChoices_data()
+void TestUxSelectAction::comboRebuiltAtOnceMatchesChoices_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("editable");
@@ -497,7 +497,7 @@ void tst_UxSelectAction::comboRebuiltAtOnceMatchesChoices_data()
 
 // Replacing many choices at once fills the combo boxes in one go, not through one event per
 // choice; the rows must come out as the choices one at a time would have made them.
-void tst_UxSelectAction::comboRebuiltAtOnceMatchesChoices()
+void TestUxSelectAction::comboRebuiltAtOnceMatchesChoices()
 {
     QFETCH(QString, operation);
     QFETCH(bool, editable);
@@ -568,7 +568,7 @@ void tst_UxSelectAction::comboRebuiltAtOnceMatchesChoices()
         delete each.data();
 }
 
-void tst_UxSelectAction::editableComboTurnsTypedTextIntoChoice()
+void TestUxSelectAction::editableComboTurnsTypedTextIntoChoice()
 {
     UxSelectAction action(nullptr);
     action.setEditable(true);
@@ -590,7 +590,7 @@ void tst_UxSelectAction::editableComboTurnsTypedTextIntoChoice()
     QCOMPARE(log.entries, QStringList({u"action:Blue"_s, u"index:2"_s, u"text:Blue"_s}));
 }
 
-void tst_UxSelectAction::focusOutDropsUnconfirmedText()
+void TestUxSelectAction::focusOutDropsUnconfirmedText()
 {
     UxSelectAction action(nullptr);
     action.setEditable(true);
@@ -610,7 +610,7 @@ void tst_UxSelectAction::focusOutDropsUnconfirmedText()
     QCOMPARE(action.items(), QStringList({u"Red"_s, u"Green"_s}));
 }
 
-void tst_UxSelectAction::toolBarModeAppliesToLaterWidgets()
+void TestUxSelectAction::toolBarModeAppliesToLaterWidgets()
 {
     UxSelectAction action(nullptr);
     action.setItems({u"One"_s, u"Two"_s});
@@ -636,7 +636,7 @@ void tst_UxSelectAction::toolBarModeAppliesToLaterWidgets()
     action.releaseWidget(combo);
 }
 
-void tst_UxSelectAction::menuModeButtonPopsUpTheChoices()
+void TestUxSelectAction::menuModeButtonPopsUpTheChoices()
 {
     UxSelectAction action(QIcon(), u"Mode"_s, nullptr);
     action.setToolTip(u"Pick a mode"_s);
@@ -685,7 +685,7 @@ void tst_UxSelectAction::menuModeButtonPopsUpTheChoices()
     QCOMPARE(log.entries, QStringList({u"action:Two"_s, u"index:1"_s, u"text:Two"_s}));
 }
 
-void tst_UxSelectAction::comboSettingsReachExistingAndNewCombos()
+void TestUxSelectAction::comboSettingsReachExistingAndNewCombos()
 {
     UxSelectAction action(nullptr);
     action.setToolTip(u"Tip"_s);
@@ -727,7 +727,7 @@ void tst_UxSelectAction::comboSettingsReachExistingAndNewCombos()
     QCOMPARE(qobject_cast<QComboBox *>(third.widgetForAction(&action))->maximumWidth(), QWIDGETSIZE_MAX);
 }
 
-void tst_UxSelectAction::checkableSelectActionFollowsItsChoices()
+void TestUxSelectAction::checkableSelectActionFollowsItsChoices()
 {
     QActionGroup modes(nullptr);
     UxSelectAction action(nullptr);
@@ -755,7 +755,7 @@ void tst_UxSelectAction::checkableSelectActionFollowsItsChoices()
     QCOMPARE(log.entries.size(), 3);
 }
 
-void tst_UxSelectAction::deletingActionBeforeOrAfterItsWidgets()
+void TestUxSelectAction::deletingActionBeforeOrAfterItsWidgets()
 {
     {
         auto *action = new UxSelectAction(nullptr);
@@ -786,7 +786,7 @@ void tst_UxSelectAction::deletingActionBeforeOrAfterItsWidgets()
     }
 }
 
-void tst_UxSelectAction::fontActionFiltersFamilies()
+void TestUxSelectAction::fontActionFiltersFamilies()
 {
     QStringList fixed;
     for (const QString &family : QFontDatabase::families()) {
@@ -813,7 +813,8 @@ void tst_UxSelectAction::fontActionFiltersFamilies()
     QVERIFY(!smooth.items().contains(m_bitmapFamily));
     QCOMPARE(smooth.items(), sortedSmooth());
     toolBar.addAction(&smooth);
-    QCOMPARE(qobject_cast<QFontComboBox *>(toolBar.widgetForAction(&smooth))->fontFilters(), QFontComboBox::ScalableFonts);
+    QCOMPARE(qobject_cast<QFontComboBox *>(toolBar.widgetForAction(&smooth))->fontFilters(),
+             QFontComboBox::ScalableFonts);
     UxFontAction both(5, nullptr);
     QVERIFY(!both.items().contains(m_bitmapFamily));
     for (const QString &family : both.items())
@@ -834,7 +835,7 @@ void tst_UxSelectAction::fontActionFiltersFamilies()
     all.releaseWidget(widget);
 }
 
-void tst_UxSelectAction::fontActionSetFontFallsBackFromFoundry()
+void TestUxSelectAction::fontActionSetFontFallsBackFromFoundry()
 {
     UxFontAction action(nullptr);
     action.setItems({u"Alpha"_s, u"Beta [Foundry]"_s, u"Gamma"_s});
@@ -850,7 +851,7 @@ void tst_UxSelectAction::fontActionSetFontFallsBackFromFoundry()
     QCOMPARE(action.font(), u"Beta ["_s);
 }
 
-void tst_UxSelectAction::fontActionSetFontTakesOddNames_data()
+void TestUxSelectAction::fontActionSetFontTakesOddNames_data()
 {
     QTest::addColumn<QString>("family");
     QTest::newRow("empty") << QString();
@@ -860,7 +861,7 @@ void tst_UxSelectAction::fontActionSetFontTakesOddNames_data()
     QTest::newRow("unclosed foundry") << u"Nothing [Here"_s;
 }
 
-void tst_UxSelectAction::fontActionSetFontTakesOddNames()
+void TestUxSelectAction::fontActionSetFontTakesOddNames()
 {
     QFETCH(QString, family);
     UxFontAction action(nullptr);
@@ -873,7 +874,7 @@ void tst_UxSelectAction::fontActionSetFontTakesOddNames()
     QCOMPARE(triggered.size(), 0);
 }
 
-void tst_UxSelectAction::fontComboReportsFamilyOnlyForUserChoice()
+void TestUxSelectAction::fontComboReportsFamilyOnlyForUserChoice()
 {
     const QStringList families = QFontDatabase::families();
     QVERIFY(families.size() >= 2);
@@ -894,7 +895,7 @@ void tst_UxSelectAction::fontComboReportsFamilyOnlyForUserChoice()
     QCOMPARE(fontCombo->currentFont().family().toLower(), picked.toLower());
 }
 
-void tst_UxSelectAction::fontSizeActionInsertsMissingSizes_data()
+void TestUxSelectAction::fontSizeActionInsertsMissingSizes_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("between standard sizes") << 13;
@@ -903,7 +904,7 @@ void tst_UxSelectAction::fontSizeActionInsertsMissingSizes_data()
     QTest::newRow("standard") << 12;
 }
 
-void tst_UxSelectAction::fontSizeActionInsertsMissingSizes()
+void TestUxSelectAction::fontSizeActionInsertsMissingSizes()
 {
     QFETCH(int, size);
     UxFontSizeAction action(u"Size"_s, nullptr);
@@ -929,7 +930,7 @@ void tst_UxSelectAction::fontSizeActionInsertsMissingSizes()
     QCOMPARE(action.fontSize(), size);
 }
 
-void tst_UxSelectAction::fontSizeActionRefusesSizesBelowOne_data()
+void TestUxSelectAction::fontSizeActionRefusesSizesBelowOne_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("zero") << 0;
@@ -937,7 +938,7 @@ void tst_UxSelectAction::fontSizeActionRefusesSizesBelowOne_data()
     QTest::newRow("most negative") << std::numeric_limits<int>::min();
 }
 
-void tst_UxSelectAction::fontSizeActionRefusesSizesBelowOne()
+void TestUxSelectAction::fontSizeActionRefusesSizesBelowOne()
 {
     QFETCH(int, size);
     UxFontSizeAction action(nullptr);
@@ -949,12 +950,13 @@ void tst_UxSelectAction::fontSizeActionRefusesSizesBelowOne()
     QCOMPARE(action.fontSize(), 12);
 }
 
-void tst_UxSelectAction::fontSizeActionReportsSizeBeforeSelectSignals()
+void TestUxSelectAction::fontSizeActionReportsSizeBeforeSelectSignals()
 {
     UxFontSizeAction action(nullptr);
     ToolBarFixture fixture(&action);
     QStringList log;
-    connect(&action, &UxFontSizeAction::fontSizeChanged, &action, [&](int s) { log.append(u"size:"_s + QString::number(s)); });
+    connect(&action, &UxFontSizeAction::fontSizeChanged, &action,
+            [&](int s) { log.append(u"size:"_s + QString::number(s)); });
     TriggerLog triggers(&action);
     QComboBox *combo = fixture.combo(&action);
     QVERIFY(combo);
@@ -962,12 +964,11 @@ void tst_UxSelectAction::fontSizeActionReportsSizeBeforeSelectSignals()
     QVERIFY(row > 0);
     combo->setCurrentIndex(row);
     QCOMPARE(log, QStringList{u"size:12"_s});
-    QCOMPARE(triggers.entries,
-             QStringList({u"action:12"_s, u"index:"_s + QString::number(row), u"text:12"_s}));
+    QCOMPARE(triggers.entries, QStringList({u"action:12"_s, u"index:"_s + QString::number(row), u"text:12"_s}));
     QCOMPARE(action.fontSize(), 12);
 }
 
-void tst_UxSelectAction::fontSizeActionSurvivesNonNumericItems()
+void TestUxSelectAction::fontSizeActionSurvivesNonNumericItems()
 {
     UxFontSizeAction action(nullptr);
     action.setItems({u"tiny"_s, u"12"_s, u"huge"_s});
@@ -983,5 +984,5 @@ void tst_UxSelectAction::fontSizeActionSurvivesNonNumericItems()
     QCOMPARE(action.fontSize(), 14);
 }
 
-QTEST_MAIN(tst_UxSelectAction)
+QTEST_MAIN(TestUxSelectAction)
 #include "tst_uxselectaction.moc"

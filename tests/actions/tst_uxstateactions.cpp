@@ -30,7 +30,7 @@ QColor iconColour(const QIcon &icon)
 }
 }
 
-class tst_UxStateActions : public QObject
+class TestUxStateActions : public QObject
 {
     Q_OBJECT
 
@@ -51,17 +51,17 @@ private Q_SLOTS:
     void fullScreenActionSwitchesWindows();
 };
 
-void tst_UxStateActions::init()
+void TestUxStateActions::init()
 {
     QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s));
 }
 
-void tst_UxStateActions::cleanup()
+void TestUxStateActions::cleanup()
 {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxStateActions::dualActionSwitchesLookWhenTriggered()
+void TestUxStateActions::dualActionSwitchesLookWhenTriggered()
 {
     UxDualAction action(u"Connect"_s, u"Disconnect"_s, nullptr);
     QCOMPARE(action.text(), u"Connect"_s);
@@ -86,7 +86,7 @@ void tst_UxStateActions::dualActionSwitchesLookWhenTriggered()
     QCOMPARE(log, QStringList{u"changed:1"_s});
 }
 
-void tst_UxStateActions::dualActionWithoutAutoToggleOnlySwitchesByProgram()
+void TestUxStateActions::dualActionWithoutAutoToggleOnlySwitchesByProgram()
 {
     UxDualAction action(u"Play"_s, u"Pause"_s, nullptr);
     action.setAutoToggle(false);
@@ -104,14 +104,14 @@ void tst_UxStateActions::dualActionWithoutAutoToggleOnlySwitchesByProgram()
     QCOMPARE(byUser.size(), 0);
 }
 
-void tst_UxStateActions::dualActionSettersShowOnlyTheCurrentLook_data()
+void TestUxStateActions::dualActionSettersShowOnlyTheCurrentLook_data()
 {
     QTest::addColumn<bool>("active");
     QTest::newRow("inactive") << false;
     QTest::newRow("active") << true;
 }
 
-void tst_UxStateActions::dualActionSettersShowOnlyTheCurrentLook()
+void TestUxStateActions::dualActionSettersShowOnlyTheCurrentLook()
 {
     QFETCH(bool, active);
     UxDualAction action(u"Off"_s, u"On"_s, nullptr);
@@ -153,7 +153,7 @@ void tst_UxStateActions::dualActionSettersShowOnlyTheCurrentLook()
     QCOMPARE(active ? action.inactiveText() : action.activeText(), u"Hidden"_s);
 }
 
-void tst_UxStateActions::dualActionTakesWholeGuiItems()
+void TestUxStateActions::dualActionTakesWholeGuiItems()
 {
     UxDualAction action(nullptr);
     QCOMPARE(action.text(), QString());
@@ -170,14 +170,14 @@ void tst_UxStateActions::dualActionTakesWholeGuiItems()
     QCOMPARE(action.inactiveGuiItem().toolTip(), u"Start recording"_s);
 }
 
-void tst_UxStateActions::toggleActionSwapsLooks_data()
+void TestUxStateActions::toggleActionSwapsLooks_data()
 {
     QTest::addColumn<bool>("itemHasIcon");
     QTest::newRow("item with icon") << true;
     QTest::newRow("item without icon") << false;
 }
 
-void tst_UxStateActions::toggleActionSwapsLooks()
+void TestUxStateActions::toggleActionSwapsLooks()
 {
     QFETCH(bool, itemHasIcon);
     UxToggleAction action(colourIcon(Qt::green), u"Lock"_s, nullptr);
@@ -207,7 +207,7 @@ void tst_UxStateActions::toggleActionSwapsLooks()
     QCOMPARE(action.text(), u"Other"_s);
 }
 
-void tst_UxStateActions::toggleActionWithoutCheckedStateKeepsItsLook()
+void TestUxStateActions::toggleActionWithoutCheckedStateKeepsItsLook()
 {
     UxToggleAction action(u"Wrap"_s, nullptr);
     QSignalSpy toggled(&action, &QAction::toggled);
@@ -217,7 +217,7 @@ void tst_UxStateActions::toggleActionWithoutCheckedStateKeepsItsLook()
     QCOMPARE(action.text(), u"Wrap"_s);
 }
 
-void tst_UxStateActions::fullScreenActionIsPreset()
+void TestUxStateActions::fullScreenActionIsPreset()
 {
     UxToggleFullScreenAction action(nullptr);
     QCOMPARE(action.text(), u"F&ull Screen Mode"_s);
@@ -227,7 +227,7 @@ void tst_UxStateActions::fullScreenActionIsPreset()
     QVERIFY(!action.isChecked());
 }
 
-void tst_UxStateActions::fullScreenActionFollowsWindow()
+void TestUxStateActions::fullScreenActionFollowsWindow()
 {
     QWidget window;
     window.resize(200, 100);
@@ -249,7 +249,8 @@ void tst_UxStateActions::fullScreenActionFollowsWindow()
     QCOMPARE(triggered.size(), 2);
 
     // Connected the usual way, the action drives the window.
-    connect(&action, &QAction::toggled, &window, [&window](bool on) { UxToggleFullScreenAction::setFullScreen(&window, on); });
+    connect(&action, &QAction::toggled, &window,
+            [&window](bool on) { UxToggleFullScreenAction::setFullScreen(&window, on); });
     action.trigger();
     QVERIFY(window.isFullScreen());
     QVERIFY(action.isChecked());
@@ -261,7 +262,7 @@ void tst_UxStateActions::fullScreenActionFollowsWindow()
     UxToggleFullScreenAction::setFullScreen(nullptr, true);
 }
 
-void tst_UxStateActions::fullScreenActionSwitchesWindows()
+void TestUxStateActions::fullScreenActionSwitchesWindows()
 {
     QWidget first;
     QWidget second;
@@ -281,5 +282,5 @@ void tst_UxStateActions::fullScreenActionSwitchesWindows()
     QVERIFY(!action.isChecked());
 }
 
-QTEST_MAIN(tst_UxStateActions)
+QTEST_MAIN(TestUxStateActions)
 #include "tst_uxstateactions.moc"

@@ -30,7 +30,7 @@ protected:
 };
 }
 
-class tst_UxToolBarActions : public QObject
+class TestUxToolBarActions : public QObject
 {
     Q_OBJECT
 
@@ -55,18 +55,18 @@ private Q_SLOTS:
     void spacerActionExpands();
 };
 
-void tst_UxToolBarActions::init()
+void TestUxToolBarActions::init()
 {
     QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support propagateSizeHints\\(\\)$)"_s));
 }
 
-void tst_UxToolBarActions::cleanup()
+void TestUxToolBarActions::cleanup()
 {
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxToolBarActions::actionMenuForwardsToItsMenu()
+void TestUxToolBarActions::actionMenuForwardsToItsMenu()
 {
     UxActionMenu menuAction(QIcon(), u"Insert"_s, nullptr);
     QCOMPARE(menuAction.text(), u"Insert"_s);
@@ -88,7 +88,7 @@ void tst_UxToolBarActions::actionMenuForwardsToItsMenu()
     QCOMPARE(menu->actions(), QList<QAction *>({separator, &image, trailing}));
 }
 
-void tst_UxToolBarActions::actionMenuButtonOnlyInToolBars_data()
+void TestUxToolBarActions::actionMenuButtonOnlyInToolBars_data()
 {
     QTest::addColumn<int>("mode");
     QTest::newRow("default delayed") << -1;
@@ -96,7 +96,7 @@ void tst_UxToolBarActions::actionMenuButtonOnlyInToolBars_data()
     QTest::newRow("menu button") << int(QToolButton::MenuButtonPopup);
 }
 
-void tst_UxToolBarActions::actionMenuButtonOnlyInToolBars()
+void TestUxToolBarActions::actionMenuButtonOnlyInToolBars()
 {
     QFETCH(int, mode);
     UxActionMenu menuAction(u"More"_s, nullptr);
@@ -126,7 +126,7 @@ void tst_UxToolBarActions::actionMenuButtonOnlyInToolBars()
     QCOMPARE(menuAction.requestWidget(&container), nullptr);
 }
 
-void tst_UxToolBarActions::actionMenuDeletesItsMenu()
+void TestUxToolBarActions::actionMenuDeletesItsMenu()
 {
     auto *menuAction = new UxActionMenu(u"Tools"_s, nullptr);
     QPointer<QMenu> menu = menuAction->menu();
@@ -134,7 +134,7 @@ void tst_UxToolBarActions::actionMenuDeletesItsMenu()
     QVERIFY(!menu);
 }
 
-void tst_UxToolBarActions::popupActionModes_data()
+void TestUxToolBarActions::popupActionModes_data()
 {
     QTest::addColumn<UxToolBarPopupAction::PopupMode>("mode");
     QTest::addColumn<bool>("hasMenu");
@@ -146,7 +146,7 @@ void tst_UxToolBarActions::popupActionModes_data()
     QTest::newRow("instant") << UxToolBarPopupAction::InstantPopup << true << QToolButton::InstantPopup;
 }
 
-void tst_UxToolBarActions::popupActionModes()
+void TestUxToolBarActions::popupActionModes()
 {
     QFETCH(UxToolBarPopupAction::PopupMode, mode);
     QFETCH(bool, hasMenu);
@@ -173,7 +173,7 @@ void tst_UxToolBarActions::popupActionModes()
     QCOMPARE(action.requestWidget(&container), nullptr);
 }
 
-void tst_UxToolBarActions::popupActionModeChangeReachesExistingButtons()
+void TestUxToolBarActions::popupActionModeChangeReachesExistingButtons()
 {
     UxToolBarPopupAction action(QIcon(), u"Forward"_s, nullptr);
     action.setPopupMode(UxToolBarPopupAction::NoPopup);
@@ -196,7 +196,7 @@ void tst_UxToolBarActions::popupActionModeChangeReachesExistingButtons()
     QCOMPARE(b->popupMode(), QToolButton::InstantPopup);
 }
 
-void tst_UxToolBarActions::popupActionPrefersItsOwnMenu()
+void TestUxToolBarActions::popupActionPrefersItsOwnMenu()
 {
     UxToolBarPopupAction action(QIcon(), u"History"_s, nullptr);
     QMenu own;
@@ -210,7 +210,7 @@ void tst_UxToolBarActions::popupActionPrefersItsOwnMenu()
     action.setMenu(static_cast<QMenu *>(nullptr));
 }
 
-void tst_UxToolBarActions::labelActionIsOneLabelForAllToolBars()
+void TestUxToolBarActions::labelActionIsOneLabelForAllToolBars()
 {
     UxToolBarLabelAction action(u"Zoom:"_s, nullptr);
     QToolBar first;
@@ -227,7 +227,7 @@ void tst_UxToolBarActions::labelActionIsOneLabelForAllToolBars()
     QCOMPARE(action.requestWidget(&container), nullptr);
 }
 
-void tst_UxToolBarActions::labelActionFollowsTextChanges()
+void TestUxToolBarActions::labelActionFollowsTextChanges()
 {
     UxToolBarLabelAction action(u"Find:"_s, nullptr);
     QSignalSpy textChanged(&action, &UxToolBarLabelAction::textChanged);
@@ -246,7 +246,7 @@ void tst_UxToolBarActions::labelActionFollowsTextChanges()
     QCOMPARE(textChanged.size(), 1);
 }
 
-void tst_UxToolBarActions::labelActionLabelsItsBuddy()
+void TestUxToolBarActions::labelActionLabelsItsBuddy()
 {
     QWidget window;
     auto *toolBar = new QToolBar(&window);
@@ -278,7 +278,7 @@ void tst_UxToolBarActions::labelActionLabelsItsBuddy()
     QTRY_VERIFY(edit->hasFocus());
 }
 
-void tst_UxToolBarActions::labelActionAlignsByLayoutDirection_data()
+void TestUxToolBarActions::labelActionAlignsByLayoutDirection_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<Qt::Alignment>("alignment");
@@ -286,7 +286,7 @@ void tst_UxToolBarActions::labelActionAlignsByLayoutDirection_data()
     QTest::newRow("right to left") << Qt::RightToLeft << (Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void tst_UxToolBarActions::labelActionAlignsByLayoutDirection()
+void TestUxToolBarActions::labelActionAlignsByLayoutDirection()
 {
     QFETCH(Qt::LayoutDirection, direction);
     QFETCH(Qt::Alignment, alignment);
@@ -298,7 +298,7 @@ void tst_UxToolBarActions::labelActionAlignsByLayoutDirection()
     QCOMPARE(label->alignment(), alignment);
 }
 
-void tst_UxToolBarActions::labelActionForgetsDeletedBuddy()
+void TestUxToolBarActions::labelActionForgetsDeletedBuddy()
 {
     auto *buddy = new LineEditAction(nullptr);
     UxToolBarLabelAction label(buddy, u"Name:"_s, nullptr);
@@ -313,7 +313,7 @@ void tst_UxToolBarActions::labelActionForgetsDeletedBuddy()
     QCOMPARE(qobject_cast<QLabel *>(toolBar.widgetForAction(&label))->text(), u"Still:"_s);
 }
 
-void tst_UxToolBarActions::spacerActionExpands()
+void TestUxToolBarActions::spacerActionExpands()
 {
     UxToolBarSpacerAction spacer(nullptr);
     QCOMPARE(spacer.requestWidget(nullptr), nullptr);
@@ -336,5 +336,5 @@ void tst_UxToolBarActions::spacerActionExpands()
     QVERIFY(blank->width() > 300);
 }
 
-QTEST_MAIN(tst_UxToolBarActions)
+QTEST_MAIN(TestUxToolBarActions)
 #include "tst_uxtoolbaractions.moc"

@@ -13,8 +13,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -123,7 +123,7 @@ QStringList actionTexts(const QMenu &menu)
 }
 }
 
-class tst_UxDatePicker : public QObject
+class TestUxDatePicker : public QObject
 {
     Q_OBJECT
 
@@ -182,7 +182,7 @@ private Q_SLOTS:
     void popupLendsPickerToMenu();
 };
 
-void tst_UxDatePicker::todayIsTheRealDateByDefault()
+void TestUxDatePicker::todayIsTheRealDateByDefault()
 {
     UxDateToday::setOverride(QDate());
     QCOMPARE(UxDateToday::today(), QDate::currentDate());
@@ -190,7 +190,7 @@ void tst_UxDatePicker::todayIsTheRealDateByDefault()
     QCOMPARE(picker.date(), QDate::currentDate());
 }
 
-void tst_UxDatePicker::firstOfMonthPosition_data()
+void TestUxDatePicker::firstOfMonthPosition_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QDate>("date");
@@ -203,7 +203,7 @@ void tst_UxDatePicker::firstOfMonthPosition_data()
     QTest::newRow("Hebrew, Sunday first") << QLocale(u"he_IL"_s) << QDate(2024, 9, 3) << 7;
 }
 
-void tst_UxDatePicker::firstOfMonthPosition()
+void TestUxDatePicker::firstOfMonthPosition()
 {
     QFETCH(QLocale, locale);
     QFETCH(QDate, date);
@@ -216,7 +216,7 @@ void tst_UxDatePicker::firstOfMonthPosition()
     QCOMPARE(table.dateAtPosition(41), first.addDays(41 - position));
 }
 
-void tst_UxDatePicker::headerAndSundayColours_data()
+void TestUxDatePicker::headerAndSundayColours_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<Qt::LayoutDirection>("direction");
@@ -233,7 +233,7 @@ void tst_UxDatePicker::headerAndSundayColours_data()
         << QLocale(u"ps_AF"_s) << Qt::RightToLeft << QList<int>{5, 6} << 1;
 }
 
-void tst_UxDatePicker::headerAndSundayColours()
+void TestUxDatePicker::headerAndSundayColours()
 {
     QFETCH(QLocale, locale);
     QFETCH(Qt::LayoutDirection, direction);
@@ -258,7 +258,7 @@ void tst_UxDatePicker::headerAndSundayColours()
 
 // Days off are marked red; on a dark palette that red is lightened, so that the header and the
 // Sundays can still be read.
-void tst_UxDatePicker::restDaysStayReadableInADarkPalette()
+void TestUxDatePicker::restDaysStayReadableInADarkPalette()
 {
     TableFixture f(QDate(2024, 5, 15), QLocale(u"en_US"_s));
     QPalette dark = f.table.palette();
@@ -283,7 +283,7 @@ void tst_UxDatePicker::restDaysStayReadableInADarkPalette()
     }
 }
 
-void tst_UxDatePicker::keysMoveTheDate_data()
+void TestUxDatePicker::keysMoveTheDate_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QDate>("expected");
@@ -301,7 +301,7 @@ void tst_UxDatePicker::keysMoveTheDate_data()
     QTest::newRow("other key") << int(Qt::Key_Q) << start << 0;
 }
 
-void tst_UxDatePicker::keysMoveTheDate()
+void TestUxDatePicker::keysMoveTheDate()
 {
     QFETCH(int, key);
     QFETCH(QDate, expected);
@@ -313,7 +313,7 @@ void tst_UxDatePicker::keysMoveTheDate()
     QCOMPARE(clicked.count(), clicks);
 }
 
-void tst_UxDatePicker::shortcutActions_data()
+void TestUxDatePicker::shortcutActions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QDate>("start");
@@ -327,7 +327,7 @@ void tst_UxDatePicker::shortcutActions_data()
     QTest::newRow("endWeek") << u"endWeek"_s << QDate(2024, 5, 15) << QDate(2024, 5, 19);
 }
 
-void tst_UxDatePicker::shortcutActions()
+void TestUxDatePicker::shortcutActions()
 {
     QFETCH(QString, name);
     QFETCH(QDate, start);
@@ -349,7 +349,7 @@ void tst_UxDatePicker::shortcutActions()
     QCOMPARE(table.date(), expected);
 }
 
-void tst_UxDatePicker::wheelMovesByWholeNotches_data()
+void TestUxDatePicker::wheelMovesByWholeNotches_data()
 {
     QTest::addColumn<int>("delta");
     QTest::addColumn<QDate>("expected");
@@ -358,7 +358,7 @@ void tst_UxDatePicker::wheelMovesByWholeNotches_data()
     QTest::newRow("two notches down") << -240 << QDate(2024, 5, 31);
 }
 
-void tst_UxDatePicker::wheelMovesByWholeNotches()
+void TestUxDatePicker::wheelMovesByWholeNotches()
 {
     QFETCH(int, delta);
     QFETCH(QDate, expected);
@@ -370,14 +370,14 @@ void tst_UxDatePicker::wheelMovesByWholeNotches()
     QCOMPARE(table.date(), expected);
 }
 
-void tst_UxDatePicker::clickOnGreyedDaySwitchesMonth_data()
+void TestUxDatePicker::clickOnGreyedDaySwitchesMonth_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::newRow("left to right") << Qt::LeftToRight;
     QTest::newRow("right to left") << Qt::RightToLeft;
 }
 
-void tst_UxDatePicker::clickOnGreyedDaySwitchesMonth()
+void TestUxDatePicker::clickOnGreyedDaySwitchesMonth()
 {
     QFETCH(Qt::LayoutDirection, direction);
     TableFixture f(QDate(2024, 5, 15), QLocale(u"en_US"_s), direction);
@@ -392,7 +392,7 @@ void tst_UxDatePicker::clickOnGreyedDaySwitchesMonth()
     QCOMPARE(clicked.count(), 1);
 }
 
-void tst_UxDatePicker::contextMenuIsFreedAfterClosing()
+void TestUxDatePicker::contextMenuIsFreedAfterClosing()
 {
     TableFixture f(QDate(2024, 5, 15), QLocale(u"en_US"_s));
     QPointer<QMenu> shown;
@@ -418,14 +418,14 @@ void tst_UxDatePicker::contextMenuIsFreedAfterClosing()
     QTRY_VERIFY(shown.isNull());
 }
 
-void tst_UxDatePicker::hoverMarksOneCell_data()
+void TestUxDatePicker::hoverMarksOneCell_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::newRow("left to right") << Qt::LeftToRight;
     QTest::newRow("right to left") << Qt::RightToLeft;
 }
 
-void tst_UxDatePicker::hoverMarksOneCell()
+void TestUxDatePicker::hoverMarksOneCell()
 {
     QFETCH(Qt::LayoutDirection, direction);
     TableFixture f(QDate(2024, 5, 15), QLocale(u"en_US"_s), direction);
@@ -458,7 +458,7 @@ void tst_UxDatePicker::hoverMarksOneCell()
     f.table.setStyle(nullptr);
 }
 
-void tst_UxDatePicker::disabledTableIgnoresClicks()
+void TestUxDatePicker::disabledTableIgnoresClicks()
 {
     TableFixture f(QDate(2024, 5, 15), QLocale(u"en_US"_s));
     f.table.setEnabled(false);
@@ -471,7 +471,7 @@ void tst_UxDatePicker::disabledTableIgnoresClicks()
     QCOMPARE(clicked.count(), 0);
 }
 
-void tst_UxDatePicker::tableAccessibility()
+void TestUxDatePicker::tableAccessibility()
 {
     UxDateTable table(QDate(2024, 5, 15));
     table.setLocale(QLocale(u"en_US"_s));
@@ -484,7 +484,7 @@ void tst_UxDatePicker::tableAccessibility()
     QVERIFY(table.sizeHint().width() > 0 && table.sizeHint().height() > 0);
 }
 
-void tst_UxDatePicker::pickerShowsDateEverywhere_data()
+void TestUxDatePicker::pickerShowsDateEverywhere_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("line");
@@ -493,7 +493,7 @@ void tst_UxDatePicker::pickerShowsDateEverywhere_data()
     QTest::newRow("de_DE") << QLocale(u"de_DE"_s) << u"05.03.2024"_s << u"März"_s;
 }
 
-void tst_UxDatePicker::pickerShowsDateEverywhere()
+void TestUxDatePicker::pickerShowsDateEverywhere()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, line);
@@ -515,7 +515,7 @@ void tst_UxDatePicker::pickerShowsDateEverywhere()
     QCOMPARE(picker.property("date").toDate(), QDate(812, 7, 1));
 }
 
-void tst_UxDatePicker::weekListAtYearEdges_data()
+void TestUxDatePicker::weekListAtYearEdges_data()
 {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("first");
@@ -530,7 +530,7 @@ void tst_UxDatePicker::weekListAtYearEdges_data()
     QTest::newRow("year 1") << QDate(1, 1, 1) << u"Week 1"_s << u"Week 1*"_s << 53;
 }
 
-void tst_UxDatePicker::weekListAtYearEdges()
+void TestUxDatePicker::weekListAtYearEdges()
 {
     QFETCH(QDate, date);
     QFETCH(QString, first);
@@ -555,7 +555,7 @@ void tst_UxDatePicker::weekListAtYearEdges()
     QCOMPARE(changed.count(), 1);
 }
 
-void tst_UxDatePicker::navigationButtons()
+void TestUxDatePicker::navigationButtons()
 {
     UxDatePicker picker(QDate(2024, 1, 31));
     auto click = [&picker](const char *name) { picker.findChild<QToolButton *>(QString::fromLatin1(name))->click(); };
@@ -579,7 +579,7 @@ void tst_UxDatePicker::navigationButtons()
     QVERIFY(weeks->itemData(weeks->currentIndex()).toDate().isValid());
 }
 
-void tst_UxDatePicker::monthMenuKeepsDayInsideMonth()
+void TestUxDatePicker::monthMenuKeepsDayInsideMonth()
 {
     UxDatePicker picker(QDate(2024, 3, 31));
     picker.setLocale(QLocale(u"en_US"_s));
@@ -604,7 +604,7 @@ void tst_UxDatePicker::monthMenuKeepsDayInsideMonth()
     QCOMPARE(picker.date(), QDate(2024, 2, 29));
 }
 
-void tst_UxDatePicker::yearEntry_data()
+void TestUxDatePicker::yearEntry_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QDate>("expected");
@@ -614,7 +614,7 @@ void tst_UxDatePicker::yearEntry_data()
     QTest::newRow("empty") << QString() << QDate(2024, 2, 29);
 }
 
-void tst_UxDatePicker::yearEntry()
+void TestUxDatePicker::yearEntry()
 {
     QFETCH(QString, typed);
     QFETCH(QDate, expected);
@@ -646,7 +646,7 @@ void tst_UxDatePicker::yearEntry()
     QTRY_VERIFY(!picker.findChild<UxPopupFrame *>());
 }
 
-void tst_UxDatePicker::typedEntry_data()
+void TestUxDatePicker::typedEntry_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
@@ -667,7 +667,7 @@ void tst_UxDatePicker::typedEntry_data()
     QTest::newRow("10000 characters") << us << QString(10000, u'7') << QDate();
 }
 
-void tst_UxDatePicker::typedEntry()
+void TestUxDatePicker::typedEntry()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
@@ -688,7 +688,7 @@ void tst_UxDatePicker::typedEntry()
     QCOMPARE(picker.date(), expected.isValid() ? expected : QDate(2000, 1, 1));
 }
 
-void tst_UxDatePicker::lineEditForwardsArrowKeys()
+void TestUxDatePicker::lineEditForwardsArrowKeys()
 {
     UxDatePicker picker(QDate(2024, 5, 15));
     auto *line = picker.findChild<QLineEdit *>(u"dateLineEdit"_s);
@@ -700,7 +700,7 @@ void tst_UxDatePicker::lineEditForwardsArrowKeys()
     QCOMPARE(picker.date(), QDate(2024, 5, 15));
 }
 
-void tst_UxDatePicker::styleChangesReachTheFrame()
+void TestUxDatePicker::styleChangesReachTheFrame()
 {
     UxDatePicker picker;
     picker.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -710,7 +710,7 @@ void tst_UxDatePicker::styleChangesReachTheFrame()
     picker.setStyle(nullptr);
 }
 
-void tst_UxDatePicker::closeButtonClosesWindow()
+void TestUxDatePicker::closeButtonClosesWindow()
 {
     QWidget window;
     auto *picker = new UxDatePicker(&window);
@@ -727,11 +727,11 @@ void tst_UxDatePicker::closeButtonClosesWindow()
     QVERIFY(!picker->findChild<QToolButton *>(u"closeButton"_s));
 }
 
-void tst_UxDatePicker::pickerAccessibility()
+void TestUxDatePicker::pickerAccessibility()
 {
     UxDatePicker picker;
-    for (const char *name : {"yearBackward", "monthBackward", "selectMonth", "selectYear", "monthForward",
-                             "yearForward", "todayButton"}) {
+    for (const char *name :
+         {"yearBackward", "monthBackward", "selectMonth", "selectYear", "monthForward", "yearForward", "todayButton"}) {
         QAccessibleInterface *iface =
             QAccessible::queryAccessibleInterface(picker.findChild<QToolButton *>(QString::fromLatin1(name)));
         QVERIFY(iface);
@@ -746,13 +746,13 @@ void tst_UxDatePicker::pickerAccessibility()
     QCOMPARE(line->text(QAccessible::Name), u"Date"_s);
 }
 
-void tst_UxDatePicker::popupEntries_data()
+void TestUxDatePicker::popupEntries_data()
 {
     QTest::addColumn<int>("modes");
     QTest::addColumn<bool>("withMap");
     QTest::addColumn<QStringList>("expected");
-    const QStringList keywords = {u"Next Year"_s, u"Next Month"_s, u"Next Week"_s, u"Tomorrow"_s, u"Today"_s,
-                                  u"Yesterday"_s, u"Last Week"_s, u"Last Month"_s, u"Last Year"_s};
+    const QStringList keywords = {u"Next Year"_s, u"Next Month"_s, u"Next Week"_s,  u"Tomorrow"_s, u"Today"_s,
+                                  u"Yesterday"_s, u"Last Week"_s,  u"Last Month"_s, u"Last Year"_s};
     QTest::newRow("picker only") << int(UxDatePickerPopup::DatePickerEntry) << false << QStringList{u"[picker]"_s};
     QTest::newRow("keywords") << int(UxDatePickerPopup::KeywordEntries) << false << keywords;
     QTest::newRow("everything")
@@ -763,7 +763,7 @@ void tst_UxDatePicker::popupEntries_data()
                                              u"No Date"_s};
 }
 
-void tst_UxDatePicker::popupEntries()
+void TestUxDatePicker::popupEntries()
 {
     QFETCH(int, modes);
     QFETCH(bool, withMap);
@@ -772,7 +772,8 @@ void tst_UxDatePicker::popupEntries()
     QCOMPARE(int(popup.modes()), modes);
     QVERIFY(popup.actions().isEmpty()); // built when about to show
     if (withMap) {
-        popup.setDateMap({{QDate(2024, 1, 2), QString()}, {QDate(2024, 2, 1), u"SEPARATOR"_s},
+        popup.setDateMap({{QDate(2024, 1, 2), QString()},
+                          {QDate(2024, 2, 1), u"SEPARATOR"_s},
                           {QDate(2024, 9, 17), u"Moon festival"_s}});
         QCOMPARE(popup.dateMap().size(), 3);
     }
@@ -783,19 +784,20 @@ void tst_UxDatePicker::popupEntries()
     QCOMPARE(actionTexts(popup), expected);
 }
 
-void tst_UxDatePicker::popupRangeKeepsNoDate()
+void TestUxDatePicker::popupRangeKeepsNoDate()
 {
     UxDatePickerPopup popup(UxDatePickerPopup::KeywordEntries | UxDatePickerPopup::NoDateEntry);
     popup.setDateRange(QDate(), pinnedToday);
     Q_EMIT popup.aboutToShow();
-    QCOMPARE(actionTexts(popup), (QStringList{u"Today"_s, u"Yesterday"_s, u"Last Week"_s, u"Last Month"_s,
-                                              u"Last Year"_s, u"---"_s, u"No Date"_s}));
+    QCOMPARE(actionTexts(popup),
+             (QStringList{u"Today"_s, u"Yesterday"_s, u"Last Week"_s, u"Last Month"_s, u"Last Year"_s, u"---"_s,
+                          u"No Date"_s}));
     const QList<QAction *> actions = popup.actions();
     QCOMPARE(actions.first()->data().toDate(), pinnedToday);
     QCOMPARE(actions.at(3)->data().toDate(), QDate(2024, 4, 15));
 }
 
-void tst_UxDatePicker::popupReversedRangeIsIgnored()
+void TestUxDatePicker::popupReversedRangeIsIgnored()
 {
     UxDatePickerPopup popup(UxDatePickerPopup::KeywordEntries);
     popup.setDateRange(pinnedToday, pinnedToday.addDays(1));
@@ -804,7 +806,7 @@ void tst_UxDatePicker::popupReversedRangeIsIgnored()
     QCOMPARE(actionTexts(popup), (QStringList{u"Tomorrow"_s, u"Today"_s}));
 }
 
-void tst_UxDatePicker::popupChoosingEmitsAndHides()
+void TestUxDatePicker::popupChoosingEmitsAndHides()
 {
     UxDatePickerPopup popup(UxDatePickerPopup::DatePickerEntry | UxDatePickerPopup::NoDateEntry, QDate(2024, 5, 1));
     QSignalSpy changed(&popup, &UxDatePickerPopup::dateChanged);
@@ -826,7 +828,7 @@ void tst_UxDatePicker::popupChoosingEmitsAndHides()
     QTRY_VERIFY(!popup.isVisible());
 }
 
-void tst_UxDatePicker::popupLendsPickerToMenu()
+void TestUxDatePicker::popupLendsPickerToMenu()
 {
     UxDatePickerPopup popup(UxDatePickerPopup::KeywordEntries);
     QPointer<UxDatePicker> picker = popup.datePicker();
@@ -846,5 +848,5 @@ void tst_UxDatePicker::popupLendsPickerToMenu()
     QCOMPARE(picker->parentWidget(), &popup);
 }
 
-QTEST_MAIN(tst_UxDatePicker)
+QTEST_MAIN(TestUxDatePicker)
 #include "tst_uxdatepicker.moc"

@@ -67,7 +67,7 @@ QStringList menuTexts(UxDatePickerPopup *menu)
 }
 }
 
-class tst_UxDateTimeCombos : public QObject
+class TestUxDateTimeCombos : public QObject
 {
     Q_OBJECT
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
     void timeAccessibility();
 };
 
-void tst_UxDateTimeCombos::dateShowsTodayWithFourDigitYear_data()
+void TestUxDateTimeCombos::dateShowsTodayWithFourDigitYear_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
@@ -142,7 +142,7 @@ void tst_UxDateTimeCombos::dateShowsTodayWithFourDigitYear_data()
     QTest::newRow("he_IL") << QLocale(u"he_IL"_s) << u"15.5.2024"_s;
 }
 
-void tst_UxDateTimeCombos::dateShowsTodayWithFourDigitYear()
+void TestUxDateTimeCombos::dateShowsTodayWithFourDigitYear()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
@@ -157,7 +157,7 @@ void tst_UxDateTimeCombos::dateShowsTodayWithFourDigitYear()
     QCOMPARE(box.displayFormat(), QLocale::ShortFormat);
 }
 
-void tst_UxDateTimeCombos::setDateSignalsOnlyChanges()
+void TestUxDateTimeCombos::setDateSignalsOnlyChanges()
 {
     UxDateComboBox box;
     QSignalSpy changed(&box, &UxDateComboBox::dateChanged);
@@ -174,14 +174,16 @@ void tst_UxDateTimeCombos::setDateSignalsOnlyChanges()
     QCOMPARE(box.property("date").toDate(), QDate(2024, 12, 24));
 }
 
-void tst_UxDateTimeCombos::menuKeywordEntersDate()
+void TestUxDateTimeCombos::menuKeywordEntersDate()
 {
     UxDateComboBox box;
     auto *menu = box.findChild<UxDatePickerPopup *>();
     QVERIFY(menu);
     QStringList order;
-    connect(&box, &UxDateComboBox::dateChanged, this, [&](const QDate &d) { order << u"changed "_s + d.toString(Qt::ISODate); });
-    connect(&box, &UxDateComboBox::dateEntered, this, [&](const QDate &d) { order << u"entered "_s + d.toString(Qt::ISODate); });
+    connect(&box, &UxDateComboBox::dateChanged, this,
+            [&](const QDate &d) { order << u"changed "_s + d.toString(Qt::ISODate); });
+    connect(&box, &UxDateComboBox::dateEntered, this,
+            [&](const QDate &d) { order << u"entered "_s + d.toString(Qt::ISODate); });
     Q_EMIT menu->aboutToShow();
     QAction *tomorrow = nullptr;
     for (QAction *action : menu->actions()) {
@@ -195,7 +197,7 @@ void tst_UxDateTimeCombos::menuKeywordEntersDate()
     QCOMPARE(menu->datePicker()->date(), QDate(2024, 5, 16));
 }
 
-void tst_UxDateTimeCombos::menuLeavesOutDatesAfterMaximum()
+void TestUxDateTimeCombos::menuLeavesOutDatesAfterMaximum()
 {
     UxDateComboBox box;
     auto *menu = box.findChild<UxDatePickerPopup *>();
@@ -214,7 +216,7 @@ void tst_UxDateTimeCombos::menuLeavesOutDatesAfterMaximum()
     QVERIFY(menuTexts(menu).contains(u"Next Year"_s));
 }
 
-void tst_UxDateTimeCombos::dateKeysAndWheelStayInRange_data()
+void TestUxDateTimeCombos::dateKeysAndWheelStayInRange_data()
 {
     QTest::addColumn<int>("key"); // 0: wheel up, -1: wheel down
     QTest::addColumn<QDate>("open");
@@ -228,7 +230,7 @@ void tst_UxDateTimeCombos::dateKeysAndWheelStayInRange_data()
     QTest::newRow("wheel down") << -1 << today.addDays(-1) << today.addDays(-1);
 }
 
-void tst_UxDateTimeCombos::dateKeysAndWheelStayInRange()
+void TestUxDateTimeCombos::dateKeysAndWheelStayInRange()
 {
     QFETCH(int, key);
     QFETCH(QDate, open);
@@ -256,7 +258,7 @@ void tst_UxDateTimeCombos::dateKeysAndWheelStayInRange()
     QCOMPARE(boundedEntered.count(), limited == pinnedToday ? 0 : 1);
 }
 
-void tst_UxDateTimeCombos::dateRangeArguments()
+void TestUxDateTimeCombos::dateRangeArguments()
 {
     UxDateComboBox box;
     box.setDateRange(QDate(2024, 1, 1), QDate());
@@ -285,7 +287,7 @@ void tst_UxDateTimeCombos::dateRangeArguments()
     QVERIFY(!box.isValid());
 }
 
-void tst_UxDateTimeCombos::typedDates_data()
+void TestUxDateTimeCombos::typedDates_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
@@ -305,7 +307,7 @@ void tst_UxDateTimeCombos::typedDates_data()
     QTest::newRow("10000 characters") << us << QString(10000, u'9') << QDate();
 }
 
-void tst_UxDateTimeCombos::typedDates()
+void TestUxDateTimeCombos::typedDates()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
@@ -321,7 +323,7 @@ void tst_UxDateTimeCombos::typedDates()
     QCOMPARE(box.isNull(), text.isEmpty());
 }
 
-void tst_UxDateTimeCombos::returnEntersTypedDate()
+void TestUxDateTimeCombos::returnEntersTypedDate()
 {
     FocusFixture<UxDateComboBox> f;
     QSignalSpy changed(f.box, &UxDateComboBox::dateChanged);
@@ -342,7 +344,7 @@ void tst_UxDateTimeCombos::returnEntersTypedDate()
     QCOMPARE(changed.count(), 2);
 }
 
-void tst_UxDateTimeCombos::dateWarnings_data()
+void TestUxDateTimeCombos::dateWarnings_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("minText");
@@ -354,7 +356,7 @@ void tst_UxDateTimeCombos::dateWarnings_data()
     QTest::newRow("inside") << u"6/1/2024"_s << QString() << QString();
 }
 
-void tst_UxDateTimeCombos::dateWarnings()
+void TestUxDateTimeCombos::dateWarnings()
 {
     QFETCH(QString, typed);
     QFETCH(QString, minText);
@@ -385,7 +387,7 @@ void tst_UxDateTimeCombos::dateWarnings()
         QCOMPARE(boxes.texts().last(), expected);
 }
 
-void tst_UxDateTimeCombos::dateOptionsRebuild()
+void TestUxDateTimeCombos::dateOptionsRebuild()
 {
     UxDateComboBox box;
     auto *menu = box.findChild<UxDatePickerPopup *>();
@@ -403,14 +405,14 @@ void tst_UxDateTimeCombos::dateOptionsRebuild()
     QVERIFY(!menu->isVisible());
 }
 
-void tst_UxDateTimeCombos::dateSizeHintFollowsText_data()
+void TestUxDateTimeCombos::dateSizeHintFollowsText_data()
 {
     QTest::addColumn<bool>("shown");
     QTest::newRow("shown") << true;
     QTest::newRow("not shown yet") << false;
 }
 
-void tst_UxDateTimeCombos::dateSizeHintFollowsText()
+void TestUxDateTimeCombos::dateSizeHintFollowsText()
 {
     QFETCH(bool, shown);
     QWidget window;
@@ -430,7 +432,7 @@ void tst_UxDateTimeCombos::dateSizeHintFollowsText()
     QCOMPARE(box->sizeHint().width(), shortWidth);
 }
 
-void tst_UxDateTimeCombos::dateMenuStaysOnScreen_data()
+void TestUxDateTimeCombos::dateMenuStaysOnScreen_data()
 {
     // Screens: Main (0, 0, 1280 x 800) and Side (1280, 200, 1024 x 768).
     QTest::addColumn<QPoint>("boxPos");
@@ -441,7 +443,7 @@ void tst_UxDateTimeCombos::dateMenuStaysOnScreen_data()
     QTest::newRow("bottom right of side") << QPoint(2250, 940) << true;
 }
 
-void tst_UxDateTimeCombos::dateMenuStaysOnScreen()
+void TestUxDateTimeCombos::dateMenuStaysOnScreen()
 {
     QFETCH(QPoint, boxPos);
     QFETCH(bool, above);
@@ -457,14 +459,15 @@ void tst_UxDateTimeCombos::dateMenuStaysOnScreen()
     QTRY_VERIFY(menu->isVisible());
     const QRect screen = box.screen()->geometry();
     const QRect menuRect = menu->geometry();
-    QVERIFY2(screen.contains(menuRect), qPrintable(u"%1,%2 %3x%4"_s.arg(menuRect.x()).arg(menuRect.y())
-                                                       .arg(menuRect.width()).arg(menuRect.height())));
+    QVERIFY2(
+        screen.contains(menuRect),
+        qPrintable(u"%1,%2 %3x%4"_s.arg(menuRect.x()).arg(menuRect.y()).arg(menuRect.width()).arg(menuRect.height())));
     const QRect boxRect(box.mapToGlobal(QPoint(0, 0)), box.size());
     QCOMPARE(menuRect.bottom() <= boxRect.top(), above);
     menu->hide();
 }
 
-void tst_UxDateTimeCombos::dateAccessibility()
+void TestUxDateTimeCombos::dateAccessibility()
 {
     UxDateComboBox box;
     box.setAccessibleName(u"Due date"_s);
@@ -485,7 +488,7 @@ void tst_UxDateTimeCombos::dateAccessibility()
     menu->hide();
 }
 
-void tst_UxDateTimeCombos::boxesGetTheirCompleterOnFirstUse_data()
+void TestUxDateTimeCombos::boxesGetTheirCompleterOnFirstUse_data()
 {
     QTest::addColumn<bool>("timeBox");
     QTest::addColumn<bool>("byKey");
@@ -495,7 +498,7 @@ void tst_UxDateTimeCombos::boxesGetTheirCompleterOnFirstUse_data()
     QTest::newRow("time box, key") << true << true;
 }
 
-void tst_UxDateTimeCombos::boxesGetTheirCompleterOnFirstUse()
+void TestUxDateTimeCombos::boxesGetTheirCompleterOnFirstUse()
 {
     QFETCH(bool, timeBox);
     QFETCH(bool, byKey);
@@ -524,7 +527,7 @@ void tst_UxDateTimeCombos::boxesGetTheirCompleterOnFirstUse()
     QCOMPARE(box->lineEdit()->completer(), completer);
 }
 
-void tst_UxDateTimeCombos::typedDateCompletesInline()
+void TestUxDateTimeCombos::typedDateCompletesInline()
 {
     FocusFixture<UxDateComboBox> w;
     QCOMPARE(w.box->currentText(), u"5/15/2024"_s);
@@ -533,7 +536,7 @@ void tst_UxDateTimeCombos::typedDateCompletesInline()
     QCOMPARE(w.box->lineEdit()->selectedText(), u"5/2024"_s);
 }
 
-void tst_UxDateTimeCombos::defaultTimeList()
+void TestUxDateTimeCombos::defaultTimeList()
 {
     UxTimeComboBox box;
     const QList<QTime> list = box.timeList();
@@ -549,7 +552,7 @@ void tst_UxDateTimeCombos::defaultTimeList()
     QCOMPARE(box.maxVisibleItems(), 10);
 }
 
-void tst_UxDateTimeCombos::boxesKeepTheirOwnListAndEntry()
+void TestUxDateTimeCombos::boxesKeepTheirOwnListAndEntry()
 {
     UxTimeComboBox first;
     UxTimeComboBox second;
@@ -569,7 +572,7 @@ void tst_UxDateTimeCombos::boxesKeepTheirOwnListAndEntry()
     QCOMPARE(second.itemText(1), u"12:15 AM"_s);
 }
 
-void tst_UxDateTimeCombos::timeListInterval_data()
+void TestUxDateTimeCombos::timeListInterval_data()
 {
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("expectedInterval");
@@ -581,7 +584,7 @@ void tst_UxDateTimeCombos::timeListInterval_data()
     QTest::newRow("negative is ignored") << -30 << 15 << 97;
 }
 
-void tst_UxDateTimeCombos::timeListInterval()
+void TestUxDateTimeCombos::timeListInterval()
 {
     QFETCH(int, minutes);
     QFETCH(int, expectedInterval);
@@ -597,7 +600,7 @@ void tst_UxDateTimeCombos::timeListInterval()
         QVERIFY(list.at(i - 1) < list.at(i));
 }
 
-void tst_UxDateTimeCombos::forceTimeSnapsToList_data()
+void TestUxDateTimeCombos::forceTimeSnapsToList_data()
 {
     QTest::addColumn<QTime>("given");
     QTest::addColumn<QTime>("stored");
@@ -607,7 +610,7 @@ void tst_UxDateTimeCombos::forceTimeSnapsToList_data()
     QTest::newRow("before the first entry") << QTime(6, 10) << QTime(8, 0);
 }
 
-void tst_UxDateTimeCombos::forceTimeSnapsToList()
+void TestUxDateTimeCombos::forceTimeSnapsToList()
 {
     QFETCH(QTime, given);
     QFETCH(QTime, stored);
@@ -624,7 +627,7 @@ void tst_UxDateTimeCombos::forceTimeSnapsToList()
     QCOMPARE(changed.count(), 1);
 }
 
-void tst_UxDateTimeCombos::timeKeysWrapAtMidnight_data()
+void TestUxDateTimeCombos::timeKeysWrapAtMidnight_data()
 {
     QTest::addColumn<QTime>("start");
     QTest::addColumn<int>("key");
@@ -635,11 +638,11 @@ void tst_UxDateTimeCombos::timeKeysWrapAtMidnight_data()
         << QTime(23, 59) << int(Qt::Key_Up) << QTime(8, 0) << QTime(23, 59);
     QTest::newRow("down") << QTime(9, 0) << int(Qt::Key_Down) << QTime(0, 0) << QTime(8, 59);
     QTest::newRow("page up") << QTime(9, 0) << int(Qt::Key_PageUp) << QTime(0, 0) << QTime(10, 0);
-    QTest::newRow("page down below the minimum") << QTime(8, 30) << int(Qt::Key_PageDown) << QTime(8, 0)
-                                                 << QTime(8, 30);
+    QTest::newRow("page down below the minimum")
+        << QTime(8, 30) << int(Qt::Key_PageDown) << QTime(8, 0) << QTime(8, 30);
 }
 
-void tst_UxDateTimeCombos::timeKeysWrapAtMidnight()
+void TestUxDateTimeCombos::timeKeysWrapAtMidnight()
 {
     QFETCH(QTime, start);
     QFETCH(int, key);
@@ -654,7 +657,7 @@ void tst_UxDateTimeCombos::timeKeysWrapAtMidnight()
     QCOMPARE(entered.count(), expected == start ? 0 : 1);
 }
 
-void tst_UxDateTimeCombos::timeEntriesTakeEditsLikeOtherItems()
+void TestUxDateTimeCombos::timeEntriesTakeEditsLikeOtherItems()
 {
     UxTimeComboBox box;
     QAbstractItemModelTester tester(box.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -686,7 +689,7 @@ void tst_UxDateTimeCombos::timeEntriesTakeEditsLikeOtherItems()
     QVERIFY(!roles[3].data().isValid());
 }
 
-void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne_data()
+void TestUxDateTimeCombos::updatedTimeListEqualsDirectOne_data()
 {
     // Ranges as minimum, maximum pairs, applied in turn to one box; a second box gets only the last.
     QTest::addColumn<int>("interval");
@@ -696,14 +699,12 @@ void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne_data()
     QTest::newRow("minimum moves up") << 1 << QList<QTime>{midnight, last, QTime(0, 1), last};
     QTest::newRow("minimum moves down") << 1 << QList<QTime>{QTime(0, 1), last, midnight, last};
     QTest::newRow("maximum moves down") << 15 << QList<QTime>{midnight, last, midnight, QTime(17, 0)};
-    QTest::newRow("both ends move") << 15
-                                    << QList<QTime>{QTime(8, 0), QTime(18, 0), QTime(7, 10), QTime(18, 30, 5)};
+    QTest::newRow("both ends move") << 15 << QList<QTime>{QTime(8, 0), QTime(18, 0), QTime(7, 10), QTime(18, 30, 5)};
     QTest::newRow("no common entry") << 15 << QList<QTime>{QTime(1, 0), QTime(2, 0), QTime(5, 0), QTime(6, 0)};
-    QTest::newRow("back and forth") << 1
-                                    << QList<QTime>{QTime(0, 1), last, midnight, QTime(12, 0), QTime(0, 1), last};
+    QTest::newRow("back and forth") << 1 << QList<QTime>{QTime(0, 1), last, midnight, QTime(12, 0), QTime(0, 1), last};
 }
 
-void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne()
+void TestUxDateTimeCombos::updatedTimeListEqualsDirectOne()
 {
     QFETCH(int, interval);
     QFETCH(QList<QTime>, ranges);
@@ -725,7 +726,7 @@ void tst_UxDateTimeCombos::updatedTimeListEqualsDirectOne()
     QCOMPARE(updated.currentText(), direct.currentText());
 }
 
-void tst_UxDateTimeCombos::customTimeList()
+void TestUxDateTimeCombos::customTimeList()
 {
     UxTimeComboBox box;
     box.setTimeList({QTime(9, 0), QTime(8, 0), QTime(9, 0), QTime(25, 0)}, u"Too early"_s, u"Too late"_s);
@@ -740,7 +741,7 @@ void tst_UxDateTimeCombos::customTimeList()
     QCOMPARE(box.timeList(), (QList<QTime>{QTime(8, 0), QTime(8, 20), QTime(8, 40), QTime(9, 0)}));
 }
 
-void tst_UxDateTimeCombos::timeListWithoutValidTimeIsIgnored()
+void TestUxDateTimeCombos::timeListWithoutValidTimeIsIgnored()
 {
     UxTimeComboBox box;
     box.setTimeList({QTime(8, 0), QTime(12, 0)});
@@ -750,22 +751,21 @@ void tst_UxDateTimeCombos::timeListWithoutValidTimeIsIgnored()
     QCOMPARE(box.minimumTime(), QTime(8, 0));
 }
 
-void tst_UxDateTimeCombos::inputMaskFromLocale_data()
+void TestUxDateTimeCombos::inputMaskFromLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QLocale::FormatType>("format");
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("en_US, 12-hour") << QLocale(u"en_US"_s) << QLocale::ShortFormat << u"09\\:99\\ xx"_s
-                                    << u"9:30 PM"_s;
+    QTest::newRow("en_US, 12-hour") << QLocale(u"en_US"_s) << QLocale::ShortFormat << u"09\\:99\\ xx"_s << u"9:30 PM"_s;
     QTest::newRow("de_DE, 24-hour") << QLocale(u"de_DE"_s) << QLocale::ShortFormat << u"09\\:99"_s << u"21:30"_s;
-    QTest::newRow("he_IL, 24-hour, right to left") << QLocale(u"he_IL"_s) << QLocale::ShortFormat << u"09\\:99"_s
-                                                    << u"21:30"_s;
-    QTest::newRow("ur_PK, 12-hour, right to left") << QLocale(u"ur_PK"_s) << QLocale::ShortFormat
-                                                    << u"09\\:99\\ xx"_s << u"9:30 PM"_s;
+    QTest::newRow("he_IL, 24-hour, right to left")
+        << QLocale(u"he_IL"_s) << QLocale::ShortFormat << u"09\\:99"_s << u"21:30"_s;
+    QTest::newRow("ur_PK, 12-hour, right to left")
+        << QLocale(u"ur_PK"_s) << QLocale::ShortFormat << u"09\\:99\\ xx"_s << u"9:30 PM"_s;
 }
 
-void tst_UxDateTimeCombos::inputMaskFromLocale()
+void TestUxDateTimeCombos::inputMaskFromLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(QLocale::FormatType, format);
@@ -784,7 +784,7 @@ void tst_UxDateTimeCombos::inputMaskFromLocale()
     QVERIFY(!box.time().isValid());
 }
 
-void tst_UxDateTimeCombos::localeChangeRebuildsText()
+void TestUxDateTimeCombos::localeChangeRebuildsText()
 {
     QLocale::setDefault(QLocale(u"de_DE"_s));
     UxTimeComboBox time;
@@ -800,7 +800,7 @@ void tst_UxDateTimeCombos::localeChangeRebuildsText()
     QCOMPARE(date.date(), pinnedToday);
 }
 
-void tst_UxDateTimeCombos::typedTimes_data()
+void TestUxDateTimeCombos::typedTimes_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed");
@@ -816,7 +816,7 @@ void tst_UxDateTimeCombos::typedTimes_data()
     QTest::newRow("10000 characters") << us << QString(10000, u'5') << QTime();
 }
 
-void tst_UxDateTimeCombos::typedTimes()
+void TestUxDateTimeCombos::typedTimes()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, typed);
@@ -832,7 +832,7 @@ void tst_UxDateTimeCombos::typedTimes()
     QCOMPARE(changed.count(), 0); // typing alone does not change the value
 }
 
-void tst_UxDateTimeCombos::choosingFromListEntersTime()
+void TestUxDateTimeCombos::choosingFromListEntersTime()
 {
     UxTimeComboBox box;
     QSignalSpy entered(&box, &UxTimeComboBox::timeEntered);
@@ -846,7 +846,7 @@ void tst_UxDateTimeCombos::choosingFromListEntersTime()
     QCOMPARE(box.property("time").toTime(), QTime(1, 30));
 }
 
-void tst_UxDateTimeCombos::timeWarnings_data()
+void TestUxDateTimeCombos::timeWarnings_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("maxText");
@@ -858,7 +858,7 @@ void tst_UxDateTimeCombos::timeWarnings_data()
     QTest::newRow("inside") << u"1200"_s << QString() << QString();
 }
 
-void tst_UxDateTimeCombos::timeWarnings()
+void TestUxDateTimeCombos::timeWarnings()
 {
     QFETCH(QString, typed);
     QFETCH(QString, maxText);
@@ -876,7 +876,7 @@ void tst_UxDateTimeCombos::timeWarnings()
     QCOMPARE(boxes.texts().size(), expected.isEmpty() ? 0 : 1);
 }
 
-void tst_UxDateTimeCombos::timeRangeArguments()
+void TestUxDateTimeCombos::timeRangeArguments()
 {
     UxTimeComboBox box;
     box.setTimeRange(QTime(10, 0), QTime(9, 0), QString(), QString());
@@ -896,7 +896,7 @@ void tst_UxDateTimeCombos::timeRangeArguments()
     QCOMPARE(box.count(), 97);
 }
 
-void tst_UxDateTimeCombos::timeAccessibility()
+void TestUxDateTimeCombos::timeAccessibility()
 {
     UxTimeComboBox box;
     box.setAccessibleName(u"Start"_s);
@@ -909,5 +909,5 @@ void tst_UxDateTimeCombos::timeAccessibility()
     QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 }
 
-QTEST_MAIN(tst_UxDateTimeCombos)
+QTEST_MAIN(TestUxDateTimeCombos)
 #include "tst_uxdatetimecombos.moc"

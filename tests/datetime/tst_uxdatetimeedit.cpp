@@ -48,7 +48,7 @@ QStringList comboTexts(const QComboBox *combo, int count)
 }
 }
 
-class tst_UxDateTimeEdit : public QObject
+class TestUxDateTimeEdit : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
     void accessibility();
 };
 
-void tst_UxDateTimeEdit::environmentIsPinned()
+void TestUxDateTimeEdit::environmentIsPinned()
 {
     QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Berlin"));
     QCOMPARE(QLocale().name(), u"de_DE"_s);
@@ -95,7 +95,7 @@ void tst_UxDateTimeEdit::environmentIsPinned()
     QCOMPARE(berlin.offsetFromUtc(QDateTime(QDate(2024, 1, 1), QTime(12, 0), QTimeZone::utc())), 3600);
 }
 
-void tst_UxDateTimeEdit::defaults()
+void TestUxDateTimeEdit::defaults()
 {
     UxDateTimeEdit editor;
     QCOMPARE(editor.objectName(), u"UxDateTimeEdit"_s);
@@ -120,7 +120,7 @@ void tst_UxDateTimeEdit::defaults()
     QCOMPARE(editor.property("timeListInterval").toInt(), 15);
 }
 
-void tst_UxDateTimeEdit::optionsShowAndEnableBoxes_data()
+void TestUxDateTimeEdit::optionsShowAndEnableBoxes_data()
 {
     QTest::addColumn<int>("options");
     QTest::addColumn<QList<bool>>("visible"); // calendar, date, time, zone
@@ -132,11 +132,11 @@ void tst_UxDateTimeEdit::optionsShowAndEnableBoxes_data()
     QTest::newRow("everything shown") << int(E::ShowCalendar | E::ShowDate | E::ShowTime | E::ShowTimeZone
                                              | E::SelectCalendar | E::SelectTimeZone)
                                       << QList<bool>{true, true, true, true} << QList<bool>{true, true, true, true};
-    QTest::newRow("zone shown, not selectable") << int(E::ShowTimeZone) << QList<bool>{false, false, false, true}
-                                                << QList<bool>{false, true, true, false};
+    QTest::newRow("zone shown, not selectable")
+        << int(E::ShowTimeZone) << QList<bool>{false, false, false, true} << QList<bool>{false, true, true, false};
 }
 
-void tst_UxDateTimeEdit::optionsShowAndEnableBoxes()
+void TestUxDateTimeEdit::optionsShowAndEnableBoxes()
 {
     QFETCH(int, options);
     QFETCH(QList<bool>, visible);
@@ -156,7 +156,7 @@ void tst_UxDateTimeEdit::optionsShowAndEnableBoxes()
     QCOMPARE(dateCombo->lineEdit()->isReadOnly(), !(options & UxDateTimeEdit::EditDate));
 }
 
-void tst_UxDateTimeEdit::timeZoneList()
+void TestUxDateTimeEdit::timeZoneList()
 {
     EditorWindow w;
     w.editor->setOptions(w.editor->options() | UxDateTimeEdit::ShowTimeZone | UxDateTimeEdit::SelectTimeZone);
@@ -174,7 +174,7 @@ void tst_UxDateTimeEdit::timeZoneList()
     QVERIFY(zones->isVisible());
 }
 
-void tst_UxDateTimeEdit::choosingTimeZones()
+void TestUxDateTimeEdit::choosingTimeZones()
 {
     EditorWindow w;
     UxDateTimeEdit second;
@@ -216,7 +216,7 @@ void tst_UxDateTimeEdit::choosingTimeZones()
     QCOMPARE(zoneChanged.count(), 2);
 }
 
-void tst_UxDateTimeEdit::setDateTimeSignals()
+void TestUxDateTimeEdit::setDateTimeSignals()
 {
     UxDateTimeEdit editor;
     QStringList order;
@@ -239,7 +239,7 @@ void tst_UxDateTimeEdit::setDateTimeSignals()
     QCOMPARE(editor.findChild<UxDateComboBox *>()->date(), QDate(2024, 3, 31));
 }
 
-void tst_UxDateTimeEdit::partsSignalOnlyChanges()
+void TestUxDateTimeEdit::partsSignalOnlyChanges()
 {
     UxDateTimeEdit editor;
     QSignalSpy changed(&editor, &UxDateTimeEdit::dateTimeChanged);
@@ -259,7 +259,7 @@ void tst_UxDateTimeEdit::partsSignalOnlyChanges()
     QCOMPARE(editor.dateTime(), QDateTime(QDate(2025, 1, 2), QTime(7, 45)));
 }
 
-void tst_UxDateTimeEdit::invalidZoneIsIgnored()
+void TestUxDateTimeEdit::invalidZoneIsIgnored()
 {
     UxDateTimeEdit editor;
     QSignalSpy zoneChanged(&editor, &UxDateTimeEdit::timeZoneChanged);
@@ -272,7 +272,7 @@ void tst_UxDateTimeEdit::invalidZoneIsIgnored()
     QCOMPARE(editor.timeZone().id(), QByteArray("America/New_York"));
 }
 
-void tst_UxDateTimeEdit::rangeRules()
+void TestUxDateTimeEdit::rangeRules()
 {
     UxDateTimeEdit editor;
     const QDateTime a(QDate(2024, 1, 1), QTime(8, 0));
@@ -302,7 +302,7 @@ void tst_UxDateTimeEdit::rangeRules()
     QVERIFY(!editor.maximumDateTime().isValid());
 }
 
-void tst_UxDateTimeEdit::resetDateTimeRangeClearsBoth()
+void TestUxDateTimeEdit::resetDateTimeRangeClearsBoth()
 {
     MessageBoxRecorder boxes;
     EditorWindow w;
@@ -318,10 +318,11 @@ void tst_UxDateTimeEdit::resetDateTimeRangeClearsBoth()
     w.editor->setDateTimeRange(QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QDateTime(QDate(2031, 1, 1), QTime(0, 0)));
     w.combo("m_dateCombo")->setFocus();
     w.outside->setFocus();
-    QTRY_COMPARE(boxes.texts(), QStringList{u"The entered date and time is before the minimum allowed date and time."_s});
+    QTRY_COMPARE(boxes.texts(),
+                 QStringList{u"The entered date and time is before the minimum allowed date and time."_s});
 }
 
-void tst_UxDateTimeEdit::typedDateReachesEditor()
+void TestUxDateTimeEdit::typedDateReachesEditor()
 {
     EditorWindow w;
     QSignalSpy dateChanged(w.editor, &UxDateTimeEdit::dateChanged);
@@ -339,7 +340,7 @@ void tst_UxDateTimeEdit::typedDateReachesEditor()
     QCOMPARE(w.editor->time(), QTime(1, 0));
 }
 
-void tst_UxDateTimeEdit::calendarLocales()
+void TestUxDateTimeEdit::calendarLocales()
 {
     UxDateTimeEdit editor;
     editor.setOptions(editor.options() | UxDateTimeEdit::ShowCalendar | UxDateTimeEdit::SelectCalendar);
@@ -362,7 +363,7 @@ void tst_UxDateTimeEdit::calendarLocales()
     QCOMPARE(editor.layoutDirection(), QApplication::layoutDirection()); // the locale alone does not mirror
 }
 
-void tst_UxDateTimeEdit::customTimeZonesShowAfterRebuild()
+void TestUxDateTimeEdit::customTimeZonesShowAfterRebuild()
 {
     UxDateTimeEdit editor;
     editor.setOptions(editor.options() | UxDateTimeEdit::ShowTimeZone);
@@ -380,7 +381,7 @@ void tst_UxDateTimeEdit::customTimeZonesShowAfterRebuild()
     QCOMPARE(editor.timeZone().id(), QByteArray("Europe/Lisbon"));
 }
 
-void tst_UxDateTimeEdit::passedOnToTheBoxes()
+void TestUxDateTimeEdit::passedOnToTheBoxes()
 {
     UxDateTimeEdit editor;
     auto *dateCombo = editor.findChild<UxDateComboBox *>();
@@ -403,7 +404,7 @@ void tst_UxDateTimeEdit::passedOnToTheBoxes()
     QVERIFY(!(timeCombo->options() & UxTimeComboBox::WarnOnInvalid));
 }
 
-void tst_UxDateTimeEdit::focusOutWarnings_data()
+void TestUxDateTimeEdit::focusOutWarnings_data()
 {
     QTest::addColumn<QDateTime>("value");
     QTest::addColumn<QString>("minText");
@@ -411,8 +412,8 @@ void tst_UxDateTimeEdit::focusOutWarnings_data()
     const QDateTime before(QDate(2024, 1, 1), QTime(6, 0));
     QTest::newRow("before the minimum") << before << QString()
                                         << u"The entered date and time is before the minimum allowed date and time."_s;
-    QTest::newRow("custom text with the limit") << before << u"Frühestens %1"_s
-                                                << u"Frühestens Montag, 1. Januar 2024 08:00:00 CET"_s;
+    QTest::newRow("custom text with the limit")
+        << before << u"Frühestens %1"_s << u"Frühestens Montag, 1. Januar 2024 08:00:00 CET"_s;
     QTest::newRow("after the maximum") << QDateTime(QDate(2025, 1, 1), QTime(0, 0)) << QString()
                                        << u"The entered date and time is after the maximum allowed date and time."_s;
     QTest::newRow("not a date") << QDateTime(QDate(), QTime(6, 0)) << QString()
@@ -420,7 +421,7 @@ void tst_UxDateTimeEdit::focusOutWarnings_data()
     QTest::newRow("inside") << QDateTime(QDate(2024, 6, 1), QTime(6, 0)) << QString() << QString();
 }
 
-void tst_UxDateTimeEdit::focusOutWarnings()
+void TestUxDateTimeEdit::focusOutWarnings()
 {
     QFETCH(QDateTime, value);
     QFETCH(QString, minText);
@@ -448,7 +449,7 @@ void tst_UxDateTimeEdit::focusOutWarnings()
     }
 }
 
-void tst_UxDateTimeEdit::typedInvalidDateWarnsOnLeaving()
+void TestUxDateTimeEdit::typedInvalidDateWarnsOnLeaving()
 {
     MessageBoxRecorder boxes;
     EditorWindow w;
@@ -463,13 +464,13 @@ void tst_UxDateTimeEdit::typedInvalidDateWarnsOnLeaving()
     QVERIFY(!w.editor->isValidDate());
 }
 
-void tst_UxDateTimeEdit::accessibility()
+void TestUxDateTimeEdit::accessibility()
 {
     UxDateTimeEdit editor;
     const QList<QPair<const char *, QString>> expected = {{"m_calendarCombo", u"Calendar"_s},
-                                                         {"m_dateCombo", u"Date"_s},
-                                                         {"m_timeCombo", u"Time"_s},
-                                                         {"m_timeZoneCombo", u"Time zone"_s}};
+                                                          {"m_dateCombo", u"Date"_s},
+                                                          {"m_timeCombo", u"Time"_s},
+                                                          {"m_timeZoneCombo", u"Time zone"_s}};
     for (const auto &entry : expected) {
         auto *combo = editor.findChild<QComboBox *>(QString::fromLatin1(entry.first));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(combo);
@@ -486,5 +487,5 @@ void tst_UxDateTimeEdit::accessibility()
     QCOMPARE(editorIface->childCount(), 4);
 }
 
-QTEST_MAIN(tst_UxDateTimeEdit)
+QTEST_MAIN(TestUxDateTimeEdit)
 #include "tst_uxdatetimeedit.moc"

@@ -22,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_UxDesignerPlugin : public QObject
+class TestUxDesignerPlugin : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ private:
     QPluginLoader plugin{QStringLiteral(TANDRIL_DESIGNER_PLUGIN_DIR "/libtandrildesigner.so")};
 };
 
-void tst_UxDesignerPlugin::initTestCase()
+void TestUxDesignerPlugin::initTestCase()
 {
     QVERIFY2(plugin.load(), qPrintable(plugin.errorString()));
     auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(plugin.instance());
@@ -49,17 +49,17 @@ void tst_UxDesignerPlugin::initTestCase()
         offered.insert(widget->name(), widget);
 }
 
-void tst_UxDesignerPlugin::init()
+void TestUxDesignerPlugin::init()
 {
     QTest::failOnWarning(QRegularExpression(u".*"_s));
 }
 
-void tst_UxDesignerPlugin::cleanup()
+void TestUxDesignerPlugin::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxDesignerPlugin::pluginOffersEveryListedWidget()
+void TestUxDesignerPlugin::pluginOffersEveryListedWidget()
 {
     QCOMPARE(offered.size(), qsizetype(expectedWidgets.size()));
     for (const ExpectedWidget &expected : expectedWidgets) {
@@ -82,7 +82,7 @@ void tst_UxDesignerPlugin::pluginOffersEveryListedWidget()
     }
 }
 
-void tst_UxDesignerPlugin::loaderBuildsTheFormWithPropertiesAndChildren()
+void TestUxDesignerPlugin::loaderBuildsTheFormWithPropertiesAndChildren()
 {
     QUiLoader loader;
     loader.clearPluginPaths();
@@ -102,8 +102,7 @@ void tst_UxDesignerPlugin::loaderBuildsTheFormWithPropertiesAndChildren()
         QCOMPARE(QLatin1String(widget->metaObject()->className()), QLatin1String(expected.className));
         QCOMPARE(widget->toolTip(), QLatin1String(expected.className) + u" tip"_s);
         for (const char *property : expected.stringProperties) {
-            QCOMPARE(widget->property(property).toString(),
-                     QLatin1String(sampleText) + u' ' + QLatin1String(property));
+            QCOMPARE(widget->property(property).toString(), QLatin1String(sampleText) + u' ' + QLatin1String(property));
         }
         if (expected.childName) {
             auto *child = form->findChild<QLabel *>(QLatin1String(expected.childName));
@@ -113,7 +112,7 @@ void tst_UxDesignerPlugin::loaderBuildsTheFormWithPropertiesAndChildren()
     }
 }
 
-void tst_UxDesignerPlugin::pageWidgetPagesAreEditedThroughTheContainerExtension()
+void TestUxDesignerPlugin::pageWidgetPagesAreEditedThroughTheContainerExtension()
 {
     QDesignerCustomWidgetInterface *pageWidget = offered.value(u"UxPageWidget"_s);
     if (!pageWidget)
@@ -154,5 +153,5 @@ void tst_UxDesignerPlugin::pageWidgetPagesAreEditedThroughTheContainerExtension(
     delete removed;
 }
 
-QTEST_MAIN(tst_UxDesignerPlugin)
+QTEST_MAIN(TestUxDesignerPlugin)
 #include "tst_uxdesignerplugin.moc"

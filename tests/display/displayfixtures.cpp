@@ -143,7 +143,8 @@ QImage strip(int side, int columns, int rows, const QList<QColor> &colours)
     QPainter painter(&image);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
-            painter.fillRect(column * side, row * side, side, side, colours.at((row * columns + column) % colours.size()));
+            painter.fillRect(column * side, row * side, side, side,
+                             colours.at((row * columns + column) % colours.size()));
     }
     return image;
 }

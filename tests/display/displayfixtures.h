@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
-#include <functional>
 #include <QString>
+#include <functional>
 
 namespace DisplayFixtures
 {
@@ -15,8 +15,14 @@ void installTheme(const QString &name);
 void uninstallTheme();
 
 // The pure colours the fixture icons are drawn in.
-inline QColor starColour() { return QColor(255, 0, 0); }
-inline QColor unratedColour() { return QColor(0, 0, 255); }
+inline QColor starColour()
+{
+    return QColor(255, 0, 0);
+}
+inline QColor unratedColour()
+{
+    return QColor(0, 0, 255);
+}
 
 // A real GIF file: one frame per colour, each `size` × `size`, `delayCs` hundredths of a second
 // apart; looping forever when `loop` is set, played once otherwise.

@@ -23,7 +23,8 @@ namespace
 {
 const QList<QColor> &frameColours()
 {
-    static const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta, Qt::black, Qt::white};
+    static const QList<QColor> colours{Qt::red,  Qt::green,   Qt::blue,  Qt::yellow,
+                                       Qt::cyan, Qt::magenta, Qt::black, Qt::white};
     return colours;
 }
 
@@ -50,7 +51,8 @@ QColor iconColour(const QToolButton *button)
 
 bool sameColour(const QColor &a, const QColor &b)
 {
-    return a.isValid() && b.isValid() && qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8 && qAbs(a.blue() - b.blue()) < 8;
+    return a.isValid() && b.isValid() && qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8
+        && qAbs(a.blue() - b.blue()) < 8;
 }
 
 QTimer *frameTimer(UxPixmapSequenceOverlayPainter *painter)
@@ -59,7 +61,7 @@ QTimer *frameTimer(UxPixmapSequenceOverlayPainter *painter)
 }
 }
 
-class tst_UxAnimations : public QObject
+class TestUxAnimations : public QObject
 {
     Q_OBJECT
 
@@ -99,23 +101,24 @@ private:
     QTemporaryDir m_dir;
 };
 
-void tst_UxAnimations::initTestCase()
+void TestUxAnimations::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-void tst_UxAnimations::init()
+void TestUxAnimations::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
-void tst_UxAnimations::cleanup()
+void TestUxAnimations::cleanup()
 {
     DisplayFixtures::uninstallTheme();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxAnimations::cuttingAPixmap_data()
+void TestUxAnimations::cuttingAPixmap_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
@@ -126,7 +129,7 @@ void tst_UxAnimations::cuttingAPixmap_data()
     QTest::newRow("negative height: square as wide as the pixmap") << 1 << 2 << QSize(16, -1);
 }
 
-void tst_UxAnimations::cuttingAPixmap()
+void TestUxAnimations::cuttingAPixmap()
 {
     QFETCH(int, columns);
     QFETCH(int, rows);
@@ -142,7 +145,7 @@ void tst_UxAnimations::cuttingAPixmap()
         QCOMPARE(seq.frameAt(i).toImage().pixelColor(8, 8), frameColours().at(i % frameColours().size()));
 }
 
-void tst_UxAnimations::badFramesWarnAndGiveNothing_data()
+void TestUxAnimations::badFramesWarnAndGiveNothing_data()
 {
     QTest::addColumn<QSize>("pixmapSize");
     QTest::addColumn<QSize>("frameSize");
@@ -155,7 +158,7 @@ void tst_UxAnimations::badFramesWarnAndGiveNothing_data()
     QTest::newRow("null pixmap") << QSize() << QSize(16, 16) << QStringLiteral("Invalid pixmap specified.");
 }
 
-void tst_UxAnimations::badFramesWarnAndGiveNothing()
+void TestUxAnimations::badFramesWarnAndGiveNothing()
 {
     QFETCH(QSize, pixmapSize);
     QFETCH(QSize, frameSize);
@@ -176,7 +179,7 @@ void tst_UxAnimations::badFramesWarnAndGiveNothing()
     QVERIFY(seq.frameAt(0).isNull());
 }
 
-void tst_UxAnimations::loadingFromFiles()
+void TestUxAnimations::loadingFromFiles()
 {
     const QString path = m_dir.filePath(QStringLiteral("spinner.png"));
     QVERIFY(DisplayFixtures::strip(22, 4, 1, frameColours()).save(path));
@@ -198,9 +201,10 @@ void tst_UxAnimations::loadingFromFiles()
     QVERIFY(UxPixmapSequence(path, 0).isEmpty());
 }
 
-void tst_UxAnimations::sequencesAreSharedValues()
+void TestUxAnimations::sequencesAreSharedValues()
 {
-    const UxPixmapSequence original(QPixmap::fromImage(DisplayFixtures::strip(16, 4, 1, frameColours())), QSize(16, 16));
+    const UxPixmapSequence original(QPixmap::fromImage(DisplayFixtures::strip(16, 4, 1, frameColours())),
+                                    QSize(16, 16));
     UxPixmapSequence copy = original;
     QCOMPARE(copy.frameCount(), 4);
     QCOMPARE(copy.frameAt(2).cacheKey(), original.frameAt(2).cacheKey());
@@ -229,25 +233,28 @@ Q_SIGNALS:
     void sequenceReady(const UxPixmapSequence &seq);
 };
 
-void tst_UxAnimations::sequenceTravelsThroughQueuedSignals()
+void TestUxAnimations::sequenceTravelsThroughQueuedSignals()
 {
     QVERIFY(QMetaType::fromName("UxPixmapSequence").isValid());
     SequenceSender sender;
     UxPixmapSequenceWidget widget;
-    connect(&sender, &SequenceSender::sequenceReady, &widget, &UxPixmapSequenceWidget::setSequence, Qt::QueuedConnection);
-    Q_EMIT sender.sequenceReady(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(12, 3, 1, frameColours())), QSize(12, 12)));
+    connect(&sender, &SequenceSender::sequenceReady, &widget, &UxPixmapSequenceWidget::setSequence,
+            Qt::QueuedConnection);
+    Q_EMIT sender.sequenceReady(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(12, 3, 1, frameColours())), QSize(12, 12)));
     QTRY_COMPARE(widget.sequence().frameCount(), 3);
     const QVariant variant = QVariant::fromValue(widget.sequence());
     QCOMPARE(variant.value<UxPixmapSequence>().frameCount(), 3);
 }
 
-void tst_UxAnimations::overlayPlaysOnTopOfTheWidget()
+void TestUxAnimations::overlayPlaysOnTopOfTheWidget()
 {
     GrayWidget widget;
     widget.resize(100, 100);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    UxPixmapSequenceOverlayPainter painter(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 3, 1, frameColours())), QSize(10, 10)));
+    UxPixmapSequenceOverlayPainter painter(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 3, 1, frameColours())), QSize(10, 10)));
     QCOMPARE(painter.interval(), 200);
     QCOMPARE(painter.alignment(), Qt::AlignCenter);
     painter.setInterval(20);
@@ -266,11 +273,12 @@ void tst_UxAnimations::overlayPlaysOnTopOfTheWidget()
     QCOMPARE(colourAt(&widget, QPoint(48, 48)), QColor(Qt::gray));
 }
 
-void tst_UxAnimations::overlayTicksOnlyWhileShown()
+void TestUxAnimations::overlayTicksOnlyWhileShown()
 {
     GrayWidget widget;
     widget.resize(60, 60);
-    UxPixmapSequenceOverlayPainter painter(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 2, 1, frameColours())), QSize(10, 10)));
+    UxPixmapSequenceOverlayPainter painter(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 2, 1, frameColours())), QSize(10, 10)));
     painter.setInterval(20);
     painter.setWidget(&widget);
     painter.start();
@@ -288,12 +296,13 @@ void tst_UxAnimations::overlayTicksOnlyWhileShown()
     QVERIFY(!frameTimer(&painter)->isActive());
 }
 
-void tst_UxAnimations::overlayRestartsWhenPlacementChanges()
+void TestUxAnimations::overlayRestartsWhenPlacementChanges()
 {
     GrayWidget widget;
     widget.resize(60, 60);
     widget.show();
-    UxPixmapSequenceOverlayPainter painter(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 3, 1, frameColours())), QSize(10, 10)));
+    UxPixmapSequenceOverlayPainter painter(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 3, 1, frameColours())), QSize(10, 10)));
     painter.setInterval(20);
     painter.setWidget(&widget);
     painter.start();
@@ -308,7 +317,7 @@ void tst_UxAnimations::overlayRestartsWhenPlacementChanges()
     QCOMPARE(colourAt(&widget, QPoint(59, 59)), QColor(Qt::gray)); // right - width: one pixel short
 }
 
-void tst_UxAnimations::overlayRectAndOffset()
+void TestUxAnimations::overlayRectAndOffset()
 {
     UxPixmapSequenceOverlayPainter painter;
     QCOMPARE(painter.rect(), QRect());
@@ -318,7 +327,8 @@ void tst_UxAnimations::overlayRectAndOffset()
     QCOMPARE(painter.rect(), QRect(0, 0, 80, 40));
     painter.setRect(QRect(10, 10, 20, 20));
     QCOMPARE(painter.rect(), QRect(10, 10, 20, 20));
-    painter.setSequence(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(6, 1, 1, frameColours())), QSize(6, 6)));
+    painter.setSequence(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(6, 1, 1, frameColours())), QSize(6, 6)));
     painter.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     painter.setOffset(QPoint(3, 4));
     QCOMPARE(painter.offset(), QPoint(3, 4));
@@ -333,9 +343,10 @@ void tst_UxAnimations::overlayRectAndOffset()
     QCOMPARE(painter.rect(), QRect(0, 0, 80, 40));
 }
 
-void tst_UxAnimations::overlayOutlivesItsWidget()
+void TestUxAnimations::overlayOutlivesItsWidget()
 {
-    UxPixmapSequenceOverlayPainter painter(UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 2, 1, frameColours())), QSize(10, 10)));
+    UxPixmapSequenceOverlayPainter painter(
+        UxPixmapSequence(QPixmap::fromImage(DisplayFixtures::strip(10, 2, 1, frameColours())), QSize(10, 10)));
     painter.setInterval(5);
     auto *widget = new GrayWidget;
     widget->resize(40, 40);
@@ -353,7 +364,7 @@ void tst_UxAnimations::overlayOutlivesItsWidget()
     QCOMPARE(painter.rect(), QRect());
 }
 
-void tst_UxAnimations::sequenceWidgetSizesToTheFrame()
+void TestUxAnimations::sequenceWidgetSizesToTheFrame()
 {
     UxPixmapSequenceWidget empty;
     QCOMPARE(empty.sizeHint(), QWidget().sizeHint());
@@ -376,7 +387,7 @@ void tst_UxAnimations::sequenceWidgetSizesToTheFrame()
     QVERIFY(later.sequence().isEmpty());
 }
 
-void tst_UxAnimations::busyIndicatorTurnsAndResumes()
+void TestUxAnimations::busyIndicatorTurnsAndResumes()
 {
     DisplayFixtures::installTheme(QStringLiteral("displaytest"));
     UxBusyIndicatorWidget busy;
@@ -403,7 +414,7 @@ void tst_UxAnimations::busyIndicatorTurnsAndResumes()
     QTRY_VERIFY(animation->currentLoop() >= 1 || animation->currentTime() > pausedAt);
 }
 
-void tst_UxAnimations::animatedButtonPlaysStrips_data()
+void TestUxAnimations::animatedButtonPlaysStrips_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
@@ -411,7 +422,7 @@ void tst_UxAnimations::animatedButtonPlaysStrips_data()
     QTest::newRow("four frames in a row (88 x 22)") << 4 << 1;
 }
 
-void tst_UxAnimations::animatedButtonPlaysStrips()
+void TestUxAnimations::animatedButtonPlaysStrips()
 {
     QFETCH(int, columns);
     QFETCH(int, rows);
@@ -433,7 +444,7 @@ void tst_UxAnimations::animatedButtonPlaysStrips()
     QCOMPARE(iconColour(&button), frameColours().at(0));
 }
 
-void tst_UxAnimations::animatedButtonIgnoresUnusableStrips()
+void TestUxAnimations::animatedButtonIgnoresUnusableStrips()
 {
     const QString good = m_dir.filePath(QStringLiteral("good.png"));
     QVERIFY(DisplayFixtures::strip(22, 1, 4, frameColours()).save(good));
@@ -455,14 +466,14 @@ void tst_UxAnimations::animatedButtonIgnoresUnusableStrips()
     QTRY_COMPARE(iconColour(&button), frameColours().at(2));
 }
 
-void tst_UxAnimations::animatedButtonPlaysAnimatedFiles_data()
+void TestUxAnimations::animatedButtonPlaysAnimatedFiles_data()
 {
     QTest::addColumn<bool>("loop");
     QTest::newRow("looping file") << true;
     QTest::newRow("file that plays once, looped by the button") << false;
 }
 
-void tst_UxAnimations::animatedButtonPlaysAnimatedFiles()
+void TestUxAnimations::animatedButtonPlaysAnimatedFiles()
 {
     QFETCH(bool, loop);
     const QString path = m_dir.filePath(loop ? QStringLiteral("loop.gif") : QStringLiteral("once.gif"));
@@ -485,7 +496,7 @@ void tst_UxAnimations::animatedButtonPlaysAnimatedFiles()
     QVERIFY(sameColour(iconColour(&button), Qt::red));
 }
 
-void tst_UxAnimations::animatedFileWithoutFramesNeverRestarts_data()
+void TestUxAnimations::animatedFileWithoutFramesNeverRestarts_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("decodable");
@@ -497,11 +508,12 @@ void tst_UxAnimations::animatedFileWithoutFramesNeverRestarts_data()
     QTest::newRow("garbage after the header") << garbage << false;
 }
 
-void tst_UxAnimations::animatedFileWithoutFramesNeverRestarts()
+void TestUxAnimations::animatedFileWithoutFramesNeverRestarts()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, decodable);
-    const QString path = m_dir.filePath(QStringLiteral("broken-%1.gif").arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'-'));
+    const QString path = m_dir.filePath(
+        QStringLiteral("broken-%1.gif").arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'-'));
     QVERIFY(DisplayFixtures::writeFile(path, bytes));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 
@@ -523,7 +535,7 @@ void tst_UxAnimations::animatedFileWithoutFramesNeverRestarts()
     QCOMPARE(iconColour(&button), frameColours().at(0));
 }
 
-void tst_UxAnimations::accessibility()
+void TestUxAnimations::accessibility()
 {
     UxBusyIndicatorWidget busy;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&busy);
@@ -556,5 +568,5 @@ void tst_UxAnimations::accessibility()
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Sync"));
 }
 
-QTEST_MAIN(tst_UxAnimations)
+QTEST_MAIN(TestUxAnimations)
 #include "tst_uxanimations.moc"

@@ -39,7 +39,8 @@ public:
     }
     static constexpr auto capacityElement = QStyle::ControlElement(QStyle::CE_CustomBase + 7);
 
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *data) const override
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
     {
         if (hint == StyleHint(0xff000001)) {
             askedNames.append(widget ? widget->objectName() : QString());
@@ -47,7 +48,8 @@ public:
         }
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
     {
         if (element == capacityElement) {
             const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
@@ -103,7 +105,7 @@ bool allPixels(const QImage &image, QRgb colour)
 }
 }
 
-class tst_UxLedCapacityBar : public QObject
+class TestUxLedCapacityBar : public QObject
 {
     Q_OBJECT
 
@@ -139,17 +141,18 @@ private Q_SLOTS:
     void accessibility();
 };
 
-void tst_UxLedCapacityBar::init()
+void TestUxLedCapacityBar::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
-void tst_UxLedCapacityBar::cleanup()
+void TestUxLedCapacityBar::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxLedCapacityBar::newLedIsGreenRaisedCircularAndOn()
+void TestUxLedCapacityBar::newLedIsGreenRaisedCircularAndOn()
 {
     UxLed led;
     QCOMPARE(led.color(), QColor(Qt::green));
@@ -169,7 +172,7 @@ void tst_UxLedCapacityBar::newLedIsGreenRaisedCircularAndOn()
     QCOMPARE(red.property("color").value<QColor>(), QColor(Qt::red));
 }
 
-void tst_UxLedCapacityBar::accessibleNameFollowsStateUnlessSetByTheApplication()
+void TestUxLedCapacityBar::accessibleNameFollowsStateUnlessSetByTheApplication()
 {
     UxLed led;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&led);
@@ -190,7 +193,7 @@ void tst_UxLedCapacityBar::accessibleNameFollowsStateUnlessSetByTheApplication()
     QCOMPARE(led.accessibleName(), QStringLiteral("LED on"));
 }
 
-void tst_UxLedCapacityBar::unchangedStateDoesNotRepaint()
+void TestUxLedCapacityBar::unchangedStateDoesNotRepaint()
 {
     UxLed led;
     led.resize(20, 20);
@@ -208,7 +211,7 @@ void tst_UxLedCapacityBar::unchangedStateDoesNotRepaint()
     QTRY_COMPARE(counter.paints, 1);
 }
 
-void tst_UxLedCapacityBar::anyNonZeroStateIsOn()
+void TestUxLedCapacityBar::anyNonZeroStateIsOn()
 {
     UxLed led(Qt::blue, UxLed::State(7), UxLed::Flat, UxLed::Circular);
     QCOMPARE(led.state(), UxLed::On);
@@ -218,7 +221,7 @@ void tst_UxLedCapacityBar::anyNonZeroStateIsOn()
     QCOMPARE(led.accessibleName(), QStringLiteral("LED on"));
 }
 
-void tst_UxLedCapacityBar::ledPaintsItsShapeInsideAOnePixelBorder_data()
+void TestUxLedCapacityBar::ledPaintsItsShapeInsideAOnePixelBorder_data()
 {
     QTest::addColumn<int>("shape");
     QTest::addColumn<QSize>("size");
@@ -228,7 +231,7 @@ void tst_UxLedCapacityBar::ledPaintsItsShapeInsideAOnePixelBorder_data()
     QTest::newRow("rectangle in 30 x 20") << int(UxLed::Rectangular) << QSize(30, 20) << QRect(1, 1, 28, 18);
 }
 
-void tst_UxLedCapacityBar::ledPaintsItsShapeInsideAOnePixelBorder()
+void TestUxLedCapacityBar::ledPaintsItsShapeInsideAOnePixelBorder()
 {
     QFETCH(int, shape);
     QFETCH(QSize, size);
@@ -252,7 +255,7 @@ void tst_UxLedCapacityBar::ledPaintsItsShapeInsideAOnePixelBorder()
     }
 }
 
-void tst_UxLedCapacityBar::ledColoursFollowStateLookAndDarkFactor()
+void TestUxLedCapacityBar::ledColoursFollowStateLookAndDarkFactor()
 {
     UxLed led(QColor(200, 40, 40), UxLed::On, UxLed::Flat, UxLed::Circular);
     led.resize(40, 40);
@@ -275,7 +278,7 @@ void tst_UxLedCapacityBar::ledColoursFollowStateLookAndDarkFactor()
     QCOMPARE(sunken.pixel(20, 20), raised.pixel(20, 20));
 }
 
-void tst_UxLedCapacityBar::ledRebuildsItsPixmapAfterChanges()
+void TestUxLedCapacityBar::ledRebuildsItsPixmapAfterChanges()
 {
     UxLed led(Qt::blue, UxLed::On, UxLed::Flat, UxLed::Circular);
     led.resize(30, 30);
@@ -306,7 +309,7 @@ void tst_UxLedCapacityBar::ledRebuildsItsPixmapAfterChanges()
     QCOMPARE(grabImage(&led).pixelColor(3, 20), QColor(20, 22, 24));
 }
 
-void tst_UxLedCapacityBar::tinyLedPaintsNothing_data()
+void TestUxLedCapacityBar::tinyLedPaintsNothing_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("2 x 2") << QSize(2, 2);
@@ -315,7 +318,7 @@ void tst_UxLedCapacityBar::tinyLedPaintsNothing_data()
     QTest::newRow("0 x 0") << QSize(0, 0);
 }
 
-void tst_UxLedCapacityBar::tinyLedPaintsNothing()
+void TestUxLedCapacityBar::tinyLedPaintsNothing()
 {
     QFETCH(QSize, size);
     for (const int shape : {int(UxLed::Circular), int(UxLed::Rectangular)}) {
@@ -327,7 +330,7 @@ void tst_UxLedCapacityBar::tinyLedPaintsNothing()
     }
 }
 
-void tst_UxLedCapacityBar::ledSizeHints()
+void TestUxLedCapacityBar::ledSizeHints()
 {
     UxLed led;
     const int side = led.style()->pixelMetric(QStyle::PM_SmallIconSize);
@@ -335,7 +338,7 @@ void tst_UxLedCapacityBar::ledSizeHints()
     QCOMPARE(led.minimumSizeHint(), QSize(16, 16));
 }
 
-void tst_UxLedCapacityBar::barSettersNormaliseTheirValues()
+void TestUxLedCapacityBar::barSettersNormaliseTheirValues()
 {
     UxCapacityBar bar;
     QCOMPARE(bar.drawTextMode(), UxCapacityBar::DrawTextOutline);
@@ -355,7 +358,7 @@ void tst_UxLedCapacityBar::barSettersNormaliseTheirValues()
     QCOMPARE(UxCapacityBar(UxCapacityBar::DrawTextInline).drawTextMode(), UxCapacityBar::DrawTextInline);
 }
 
-void tst_UxLedCapacityBar::barMinimumSize_data()
+void TestUxLedCapacityBar::barMinimumSize_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("text");
@@ -366,7 +369,7 @@ void tst_UxLedCapacityBar::barMinimumSize_data()
     QTest::newRow("below, no text") << int(UxCapacityBar::DrawTextOutline) << QString() << 12;
 }
 
-void tst_UxLedCapacityBar::barMinimumSize()
+void TestUxLedCapacityBar::barMinimumSize()
 {
     QFETCH(int, mode);
     QFETCH(QString, text);
@@ -389,7 +392,7 @@ void tst_UxLedCapacityBar::barMinimumSize()
     QCOMPARE(bar.minimumSizeHint().height() % 2, 0);
 }
 
-void tst_UxLedCapacityBar::continuousFillCoversTheValueShare_data()
+void TestUxLedCapacityBar::continuousFillCoversTheValueShare_data()
 {
     QTest::addColumn<int>("direction");
     QTest::addColumn<int>("value");
@@ -399,7 +402,7 @@ void tst_UxLedCapacityBar::continuousFillCoversTheValueShare_data()
     QTest::newRow("right to left, 80") << int(Qt::RightToLeft) << 80;
 }
 
-void tst_UxLedCapacityBar::continuousFillCoversTheValueShare()
+void TestUxLedCapacityBar::continuousFillCoversTheValueShare()
 {
     QFETCH(int, direction);
     QFETCH(int, value);
@@ -424,7 +427,7 @@ void tst_UxLedCapacityBar::continuousFillCoversTheValueShare()
     }
 }
 
-void tst_UxLedCapacityBar::valuesOutsideThePercentRangeAreClamped_data()
+void TestUxLedCapacityBar::valuesOutsideThePercentRangeAreClamped_data()
 {
     QTest::addColumn<bool>("continuous");
     QTest::addColumn<bool>("fullBlocks");
@@ -433,7 +436,7 @@ void tst_UxLedCapacityBar::valuesOutsideThePercentRangeAreClamped_data()
     QTest::newRow("partial blocks") << false << false;
 }
 
-void tst_UxLedCapacityBar::valuesOutsideThePercentRangeAreClamped()
+void TestUxLedCapacityBar::valuesOutsideThePercentRangeAreClamped()
 {
     QFETCH(bool, continuous);
     QFETCH(bool, fullBlocks);
@@ -448,7 +451,7 @@ void tst_UxLedCapacityBar::valuesOutsideThePercentRangeAreClamped()
     QVERIFY(barImage(&bar, 50) != barImage(&bar, 0));
 }
 
-void tst_UxLedCapacityBar::blockModeDrawsWholeBlocks_data()
+void TestUxLedCapacityBar::blockModeDrawsWholeBlocks_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("runs");
@@ -458,7 +461,7 @@ void tst_UxLedCapacityBar::blockModeDrawsWholeBlocks_data()
     QTest::newRow("full: caps and all blocks") << 100 << 24;
 }
 
-void tst_UxLedCapacityBar::blockModeDrawsWholeBlocks()
+void TestUxLedCapacityBar::blockModeDrawsWholeBlocks()
 {
     QFETCH(int, value);
     QFETCH(int, runs);
@@ -478,13 +481,15 @@ void tst_UxLedCapacityBar::blockModeDrawsWholeBlocks()
         if (runs == 0)
             continue;
         // Block 0 spans tube x 12 to 17, two pixels in from the widget's edge.
-        const QPair<int, int> firstBlock = direction == Qt::LeftToRight ? differing.at(1) : differing.at(differing.size() - 2);
-        const QPair<int, int> expected = direction == Qt::LeftToRight ? qMakePair(14, 19) : qMakePair(200 - 20, 200 - 15);
+        const QPair<int, int> firstBlock =
+            direction == Qt::LeftToRight ? differing.at(1) : differing.at(differing.size() - 2);
+        const QPair<int, int> expected =
+            direction == Qt::LeftToRight ? qMakePair(14, 19) : qMakePair(200 - 20, 200 - 15);
         QCOMPARE(firstBlock, expected);
     }
 }
 
-void tst_UxLedCapacityBar::tinyBarPaintsNothing_data()
+void TestUxLedCapacityBar::tinyBarPaintsNothing_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("continuous");
@@ -494,7 +499,7 @@ void tst_UxLedCapacityBar::tinyBarPaintsNothing_data()
     QTest::newRow("1 x 1 blocks") << QSize(1, 1) << false;
 }
 
-void tst_UxLedCapacityBar::tinyBarPaintsNothing()
+void TestUxLedCapacityBar::tinyBarPaintsNothing()
 {
     QFETCH(QSize, size);
     QFETCH(bool, continuous);
@@ -526,7 +531,7 @@ void tst_UxLedCapacityBar::tinyBarPaintsNothing()
     narrow.grab();
 }
 
-void tst_UxLedCapacityBar::styleWithCustomElementDrawsTheBar()
+void TestUxLedCapacityBar::styleWithCustomElementDrawsTheBar()
 {
     CustomElementStyle style;
     UxCapacityBar bar(UxCapacityBar::DrawTextInline);
@@ -556,7 +561,7 @@ void tst_UxLedCapacityBar::styleWithCustomElementDrawsTheBar()
     QVERIFY(grabImage(&bar).pixelColor(50, 10) != QColor(Qt::magenta));
 }
 
-void tst_UxLedCapacityBar::barDrawsIntoAnyPainter()
+void TestUxLedCapacityBar::barDrawsIntoAnyPainter()
 {
     UxCapacityBar bar(UxCapacityBar::DrawTextInline);
     bar.setValue(100);
@@ -573,7 +578,7 @@ void tst_UxLedCapacityBar::barDrawsIntoAnyPainter()
     QCOMPARE(qAlpha(image.pixel(150, 36)), 0);
 }
 
-void tst_UxLedCapacityBar::accessibility()
+void TestUxLedCapacityBar::accessibility()
 {
     UxCapacityBar bar;
     bar.setValue(42);
@@ -589,5 +594,5 @@ void tst_UxLedCapacityBar::accessibility()
     QCOMPARE(value->maximumValue().toInt(), 100);
 }
 
-QTEST_MAIN(tst_UxLedCapacityBar)
+QTEST_MAIN(TestUxLedCapacityBar)
 #include "tst_uxledcapacitybar.moc"

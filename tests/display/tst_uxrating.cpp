@@ -85,7 +85,7 @@ bool isTransparent(const QImage &image)
 }
 }
 
-class tst_UxRating : public QObject
+class TestUxRating : public QObject
 {
     Q_OBJECT
 
@@ -120,19 +120,20 @@ private Q_SLOTS:
     void accessibleValue();
 };
 
-void tst_UxRating::init()
+void TestUxRating::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
     DisplayFixtures::installTheme(QStringLiteral("displaytest-plain"));
 }
 
-void tst_UxRating::cleanup()
+void TestUxRating::cleanup()
 {
     DisplayFixtures::uninstallTheme();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxRating::paintsRatingHoverAndEmptyStars_data()
+void TestUxRating::paintsRatingHoverAndEmptyStars_data()
 {
     QTest::addColumn<QString>("theme");
     QTest::addColumn<bool>("enabled");
@@ -149,10 +150,11 @@ void tst_UxRating::paintsRatingHoverAndEmptyStars_data()
     QTest::newRow("above the maximum") << plain << true << 14 << -1 << QStringLiteral("AAAAAAAAAA");
     QTest::newRow("negative rating") << plain << true << -3 << -1 << QStringLiteral("IIIIIIIIII");
     QTest::newRow("disabled shows no hover") << plain << false << 4 << 8 << QStringLiteral("IIIIFFFFFF");
-    QTest::newRow("theme with unrated icon") << QStringLiteral("displaytest") << true << 7 << -1 << QStringLiteral("AAAAAAAUUU");
+    QTest::newRow("theme with unrated icon")
+        << QStringLiteral("displaytest") << true << 7 << -1 << QStringLiteral("AAAAAAAUUU");
 }
 
-void tst_UxRating::paintsRatingHoverAndEmptyStars()
+void TestUxRating::paintsRatingHoverAndEmptyStars()
 {
     QFETCH(QString, theme);
     QFETCH(bool, enabled);
@@ -172,7 +174,7 @@ void tst_UxRating::paintsRatingHoverAndEmptyStars()
     QCOMPARE(halves(paintRow(painter, QSize(80, 16), rating, hover)), mirrored);
 }
 
-void tst_UxRating::inactiveLookIsGrayAndHalfTransparent()
+void TestUxRating::inactiveLookIsGrayAndHalfTransparent()
 {
     UxRatingPainter painter;
     const QImage image = paintRow(painter, QSize(80, 16), 0, -1);
@@ -189,7 +191,7 @@ void tst_UxRating::inactiveLookIsGrayAndHalfTransparent()
              qPrintable(hover.name()));
 }
 
-void tst_UxRating::starsFollowAlignmentAndSpacing_data()
+void TestUxRating::starsFollowAlignmentAndSpacing_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("spacing");
@@ -208,7 +210,7 @@ void tst_UxRating::starsFollowAlignmentAndSpacing_data()
     QTest::newRow("right, right to left") << int(Qt::AlignRight) << 0 << rtl << QList<int>{0, 16, 32, 48, 64};
 }
 
-void tst_UxRating::starsFollowAlignmentAndSpacing()
+void TestUxRating::starsFollowAlignmentAndSpacing()
 {
     QFETCH(int, alignment);
     QFETCH(int, spacing);
@@ -232,7 +234,7 @@ void tst_UxRating::starsFollowAlignmentAndSpacing()
         QCOMPARE(painted.at(i), qMakePair(starLefts.at(i) + 2, starLefts.at(i) + 13));
 }
 
-void tst_UxRating::maximumWithoutStarsPaintsNothing_data()
+void TestUxRating::maximumWithoutStarsPaintsNothing_data()
 {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<bool>("halfSteps");
@@ -245,7 +247,7 @@ void tst_UxRating::maximumWithoutStarsPaintsNothing_data()
     QTest::newRow("huge spacing") << 10 << true << 1000000000;
 }
 
-void tst_UxRating::maximumWithoutStarsPaintsNothing()
+void TestUxRating::maximumWithoutStarsPaintsNothing()
 {
     QFETCH(int, maximum);
     QFETCH(bool, halfSteps);
@@ -281,7 +283,7 @@ void tst_UxRating::maximumWithoutStarsPaintsNothing()
     QCOMPARE(widget.rating(), 0);
 }
 
-void tst_UxRating::customPixmapAndIconReplaceTheTheme()
+void TestUxRating::customPixmapAndIconReplaceTheTheme()
 {
     QPixmap green(16, 16);
     green.fill(Qt::green);
@@ -304,7 +306,7 @@ void tst_UxRating::customPixmapAndIconReplaceTheTheme()
     QCOMPARE(lookOf(image.pixel(40, 8)), u'I');
 }
 
-void tst_UxRating::hitTestFollowsThePaintedRow_data()
+void TestUxRating::hitTestFollowsThePaintedRow_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("direction");
@@ -322,26 +324,37 @@ void tst_UxRating::hitTestFollowsThePaintedRow_data()
     QTest::newRow("right of the row") << int(Qt::AlignCenter) << ltr << packed << QPoint(80, 8) << -1;
     QTest::newRow("below the row") << int(Qt::AlignCenter) << ltr << packed << QPoint(10, 16) << -1;
     QTest::newRow("centre, right to left") << int(Qt::AlignCenter) << rtl << packed << QPoint(79, 8) << 0;
-    QTest::newRow("centred in a wide rectangle") << int(Qt::AlignCenter) << ltr << QRect(0, 0, 200, 16) << QPoint(59, 8) << -1;
+    QTest::newRow("centred in a wide rectangle")
+        << int(Qt::AlignCenter) << ltr << QRect(0, 0, 200, 16) << QPoint(59, 8) << -1;
 
     // Justified: the stars at 0, 26, 52, 78 and 104 of a 120-pixel row.
     const QRect wide(0, 0, 120, 16);
-    QTest::newRow("justified, last star") << int(Qt::AlignJustify | Qt::AlignVCenter) << ltr << wide << QPoint(110, 8) << 9;
-    QTest::newRow("justified, fourth star") << int(Qt::AlignJustify | Qt::AlignVCenter) << ltr << wide << QPoint(85, 8) << 7;
-    QTest::newRow("justified, right to left, first star") << int(Qt::AlignJustify | Qt::AlignVCenter) << rtl << wide << QPoint(110, 8) << 1;
+    QTest::newRow("justified, last star")
+        << int(Qt::AlignJustify | Qt::AlignVCenter) << ltr << wide << QPoint(110, 8) << 9;
+    QTest::newRow("justified, fourth star")
+        << int(Qt::AlignJustify | Qt::AlignVCenter) << ltr << wide << QPoint(85, 8) << 7;
+    QTest::newRow("justified, right to left, first star")
+        << int(Qt::AlignJustify | Qt::AlignVCenter) << rtl << wide << QPoint(110, 8) << 1;
 
     // Left aligned in 200 pixels, right to left: the row is painted at 120..199.
     const QRect room(0, 0, 200, 16);
-    QTest::newRow("left, right to left, first star") << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(190, 8) << 1;
-    QTest::newRow("left, right to left, last star") << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(122, 8) << 10;
-    QTest::newRow("left, right to left, empty side") << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(10, 8) << -1;
-    QTest::newRow("right, right to left, first star") << int(Qt::AlignRight | Qt::AlignVCenter) << rtl << room << QPoint(70, 8) << 1;
-    QTest::newRow("right, left to right, first star") << int(Qt::AlignRight | Qt::AlignVCenter) << ltr << room << QPoint(125, 8) << 1;
-    QTest::newRow("bottom aligned, above the row") << int(Qt::AlignLeft | Qt::AlignBottom) << ltr << QRect(0, 0, 80, 40) << QPoint(10, 10) << -1;
-    QTest::newRow("bottom aligned, on the row") << int(Qt::AlignLeft | Qt::AlignBottom) << ltr << QRect(0, 0, 80, 40) << QPoint(10, 30) << 1;
+    QTest::newRow("left, right to left, first star")
+        << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(190, 8) << 1;
+    QTest::newRow("left, right to left, last star")
+        << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(122, 8) << 10;
+    QTest::newRow("left, right to left, empty side")
+        << int(Qt::AlignLeft | Qt::AlignVCenter) << rtl << room << QPoint(10, 8) << -1;
+    QTest::newRow("right, right to left, first star")
+        << int(Qt::AlignRight | Qt::AlignVCenter) << rtl << room << QPoint(70, 8) << 1;
+    QTest::newRow("right, left to right, first star")
+        << int(Qt::AlignRight | Qt::AlignVCenter) << ltr << room << QPoint(125, 8) << 1;
+    QTest::newRow("bottom aligned, above the row")
+        << int(Qt::AlignLeft | Qt::AlignBottom) << ltr << QRect(0, 0, 80, 40) << QPoint(10, 10) << -1;
+    QTest::newRow("bottom aligned, on the row")
+        << int(Qt::AlignLeft | Qt::AlignBottom) << ltr << QRect(0, 0, 80, 40) << QPoint(10, 30) << 1;
 }
 
-void tst_UxRating::hitTestFollowsThePaintedRow()
+void TestUxRating::hitTestFollowsThePaintedRow()
 {
     QFETCH(int, alignment);
     QFETCH(int, direction);
@@ -352,10 +365,12 @@ void tst_UxRating::hitTestFollowsThePaintedRow()
     painter.setAlignment(Qt::Alignment(alignment));
     painter.setLayoutDirection(Qt::LayoutDirection(direction));
     QCOMPARE(painter.ratingFromPosition(rect, pos), expected);
-    QCOMPARE(UxRatingPainter::getRatingFromPosition(rect, Qt::Alignment(alignment), Qt::LayoutDirection(direction), pos), expected);
+    QCOMPARE(
+        UxRatingPainter::getRatingFromPosition(rect, Qt::Alignment(alignment), Qt::LayoutDirection(direction), pos),
+        expected);
 }
 
-void tst_UxRating::highDensityPaintsSharpStarsInPlace()
+void TestUxRating::highDensityPaintsSharpStarsInPlace()
 {
     // At a pixel ratio of 2 the stars are drawn from pixmaps of twice the size, at the same
     // logical places.
@@ -372,7 +387,7 @@ void tst_UxRating::highDensityPaintsSharpStarsInPlace()
         QCOMPARE(painted.at(i), qMakePair(32 * i + 4, 32 * i + 27));
 }
 
-void tst_UxRating::staticHelpersUseDefaults()
+void TestUxRating::staticHelpersUseDefaults()
 {
     QImage image(80, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -384,7 +399,7 @@ void tst_UxRating::staticHelpersUseDefaults()
     UxRatingPainter::paintRating(nullptr, image.rect(), Qt::AlignCenter, 3);
 }
 
-void tst_UxRating::negativeSpacingIsStoredAsZero()
+void TestUxRating::negativeSpacingIsStoredAsZero()
 {
     UxRatingPainter painter;
     painter.setSpacing(-5);
@@ -396,7 +411,7 @@ void tst_UxRating::negativeSpacingIsStoredAsZero()
     QCOMPARE(widget.spacing(), 0);
 }
 
-void tst_UxRating::clickSetsRatingWithHalfSteps_data()
+void TestUxRating::clickSetsRatingWithHalfSteps_data()
 {
     QTest::addColumn<int>("rating");
     QTest::addColumn<int>("x");
@@ -411,7 +426,7 @@ void tst_UxRating::clickSetsRatingWithHalfSteps_data()
     QTest::newRow("rating 2, last star") << 2 << 78 << 10;
 }
 
-void tst_UxRating::clickSetsRatingWithHalfSteps()
+void TestUxRating::clickSetsRatingWithHalfSteps()
 {
     QFETCH(int, rating);
     QFETCH(int, x);
@@ -427,7 +442,7 @@ void tst_UxRating::clickSetsRatingWithHalfSteps()
         QCOMPARE(changed.constFirst().constFirst().toInt(), expected);
 }
 
-void tst_UxRating::clickOutsideOrWithOtherButtonsChangesNothing()
+void TestUxRating::clickOutsideOrWithOtherButtonsChangesNothing()
 {
     UxRatingWidget widget;
     widget.resize(200, 16);
@@ -445,7 +460,7 @@ void tst_UxRating::clickOutsideOrWithOtherButtonsChangesNothing()
     QCOMPARE(widget.rating(), 5);
 }
 
-void tst_UxRating::clicksLandOnTheStarUnderTheMouse_data()
+void TestUxRating::clicksLandOnTheStarUnderTheMouse_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("direction");
@@ -454,13 +469,16 @@ void tst_UxRating::clicksLandOnTheStarUnderTheMouse_data()
 
     for (int star = 0; star < 5; ++star) {
         QTest::addRow("justified, star %d", star + 1) << int(Qt::AlignJustify) << int(Qt::LeftToRight) << 240 << star;
-        QTest::addRow("justified, right to left, star %d", star + 1) << int(Qt::AlignJustify) << int(Qt::RightToLeft) << 240 << star;
-        QTest::addRow("left, right to left, star %d", star + 1) << int(Qt::AlignLeft) << int(Qt::RightToLeft) << 240 << star;
-        QTest::addRow("right, right to left, star %d", star + 1) << int(Qt::AlignRight) << int(Qt::RightToLeft) << 240 << star;
+        QTest::addRow("justified, right to left, star %d", star + 1)
+            << int(Qt::AlignJustify) << int(Qt::RightToLeft) << 240 << star;
+        QTest::addRow("left, right to left, star %d", star + 1)
+            << int(Qt::AlignLeft) << int(Qt::RightToLeft) << 240 << star;
+        QTest::addRow("right, right to left, star %d", star + 1)
+            << int(Qt::AlignRight) << int(Qt::RightToLeft) << 240 << star;
     }
 }
 
-void tst_UxRating::clicksLandOnTheStarUnderTheMouse()
+void TestUxRating::clicksLandOnTheStarUnderTheMouse()
 {
     QFETCH(int, alignment);
     QFETCH(int, direction);
@@ -486,7 +504,7 @@ void tst_UxRating::clicksLandOnTheStarUnderTheMouse()
     QCOMPARE(widget.rating(), 2 * star + 1);
 }
 
-void tst_UxRating::setRatingSignalsOnlyChanges()
+void TestUxRating::setRatingSignalsOnlyChanges()
 {
     UxRatingWidget widget;
     QSignalSpy changed(&widget, &UxRatingWidget::ratingChanged);
@@ -501,7 +519,7 @@ void tst_UxRating::setRatingSignalsOnlyChanges()
     QCOMPARE(widget.property("rating").toInt(), 25);
 }
 
-void tst_UxRating::hoverPreviewsAndLeavingClearsIt()
+void TestUxRating::hoverPreviewsAndLeavingClearsIt()
 {
     UxRatingWidget widget;
     widget.resize(80, 16);
@@ -522,7 +540,7 @@ void tst_UxRating::hoverPreviewsAndLeavingClearsIt()
     QCOMPARE(halves(grabOnBlack(&widget)), QStringLiteral("AAAAIIIIII"));
 }
 
-void tst_UxRating::sizeHintCountsStarsSpacingAndFrame_data()
+void TestUxRating::sizeHintCountsStarsSpacingAndFrame_data()
 {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<bool>("halfSteps");
@@ -536,7 +554,7 @@ void tst_UxRating::sizeHintCountsStarsSpacingAndFrame_data()
     QTest::newRow("negative pixmap size") << 10 << true << 0 << -5 << QSize(2, 2);
 }
 
-void tst_UxRating::sizeHintCountsStarsSpacingAndFrame()
+void TestUxRating::sizeHintCountsStarsSpacingAndFrame()
 {
     QFETCH(int, maximum);
     QFETCH(bool, halfSteps);
@@ -558,7 +576,7 @@ void tst_UxRating::sizeHintCountsStarsSpacingAndFrame()
         QCOMPARE(widget.sizeHint().height(), 12);
 }
 
-void tst_UxRating::disabledWidgetPaintsDisabledLooks()
+void TestUxRating::disabledWidgetPaintsDisabledLooks()
 {
     UxRatingWidget widget;
     widget.resize(80, 16);
@@ -569,7 +587,7 @@ void tst_UxRating::disabledWidgetPaintsDisabledLooks()
     QCOMPARE(halves(grabOnBlack(&widget)), QStringLiteral("AAAAIIIIII"));
 }
 
-void tst_UxRating::accessibleValue()
+void TestUxRating::accessibleValue()
 {
     UxRatingWidget widget;
     widget.setRating(6);
@@ -589,5 +607,5 @@ void tst_UxRating::accessibleValue()
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Album rating"));
 }
 
-QTEST_MAIN(tst_UxRating)
+QTEST_MAIN(TestUxRating)
 #include "tst_uxrating.moc"

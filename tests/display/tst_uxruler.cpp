@@ -72,7 +72,7 @@ QList<int> every(int from, int step, int before)
 }
 }
 
-class tst_UxRuler : public QObject
+class TestUxRuler : public QObject
 {
     Q_OBJECT
 
@@ -97,17 +97,18 @@ private Q_SLOTS:
     void accessibility();
 };
 
-void tst_UxRuler::init()
+void TestUxRuler::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
-void tst_UxRuler::cleanup()
+void TestUxRuler::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxRuler::newRulerMarksItsStretch_data()
+void TestUxRuler::newRulerMarksItsStretch_data()
 {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("direction");
@@ -116,7 +117,7 @@ void tst_UxRuler::newRulerMarksItsStretch_data()
     QTest::newRow("vertical") << int(Qt::Vertical) << int(Qt::LeftToRight);
 }
 
-void tst_UxRuler::newRulerMarksItsStretch()
+void TestUxRuler::newRulerMarksItsStretch()
 {
     QFETCH(int, orientation);
     QFETCH(int, direction);
@@ -151,7 +152,7 @@ void tst_UxRuler::newRulerMarksItsStretch()
     QCOMPARE(inkAcross(image, o, 8), qMakePair(-1, -1));
 }
 
-void tst_UxRuler::metricStylePresets_data()
+void TestUxRuler::metricStylePresets_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QList<int>>("distances");
@@ -159,15 +160,19 @@ void tst_UxRuler::metricStylePresets_data()
     QTest::addColumn<double>("pixels");
     QTest::addColumn<QString>("label");
     // The tiny distance stays 1 where a preset does not name it.
-    QTest::newRow("pixel") << int(UxRuler::Pixel) << QList<int>{1, 1, 5, 10} << false << 10.0 << QStringLiteral("pixel");
+    QTest::newRow("pixel") << int(UxRuler::Pixel) << QList<int>{1, 1, 5, 10} << false << 10.0
+                           << QStringLiteral("pixel");
     QTest::newRow("inch") << int(UxRuler::Inch) << QList<int>{1, 2, 4, 8} << true << 9.0 << QStringLiteral("inch");
-    QTest::newRow("millimetres") << int(UxRuler::Millimetres) << QList<int>{1, 1, 5, 10} << false << 3.0 << QStringLiteral("mm");
-    QTest::newRow("centimetres") << int(UxRuler::Centimetres) << QList<int>{1, 1, 5, 10} << false << 3.0 << QStringLiteral("cm");
+    QTest::newRow("millimetres") << int(UxRuler::Millimetres) << QList<int>{1, 1, 5, 10} << false << 3.0
+                                 << QStringLiteral("mm");
+    QTest::newRow("centimetres") << int(UxRuler::Centimetres) << QList<int>{1, 1, 5, 10} << false << 3.0
+                                 << QStringLiteral("cm");
     QTest::newRow("metres") << int(UxRuler::Metres) << QList<int>{1, 1, 5, 10} << false << 3.0 << QStringLiteral("m");
-    QTest::newRow("custom keeps everything") << int(UxRuler::Custom) << QList<int>{1, 5, 10, 50} << false << 10.0 << QString();
+    QTest::newRow("custom keeps everything")
+        << int(UxRuler::Custom) << QList<int>{1, 5, 10, 50} << false << 10.0 << QString();
 }
 
-void tst_UxRuler::metricStylePresets()
+void TestUxRuler::metricStylePresets()
 {
     QFETCH(int, style);
     QFETCH(QList<int>, distances);
@@ -188,7 +193,7 @@ void tst_UxRuler::metricStylePresets()
     QCOMPARE(ruler.endLabel(), label);
 }
 
-void tst_UxRuler::inchMarksEveryNinePixels()
+void TestUxRuler::inchMarksEveryNinePixels()
 {
     UxRuler ruler;
     ruler.setRulerMetricStyle(UxRuler::Inch);
@@ -206,7 +211,7 @@ void tst_UxRuler::inchMarksEveryNinePixels()
     QCOMPARE(inkAlong(image, Qt::Horizontal, 6), QList<int>());
 }
 
-void tst_UxRuler::noTicksWhenStartReachesEnd()
+void TestUxRuler::noTicksWhenStartReachesEnd()
 {
     UxRuler ruler;
     ruler.resize(100, 20);
@@ -217,7 +222,7 @@ void tst_UxRuler::noTicksWhenStartReachesEnd()
     QCOMPARE(inkAcross(image, Qt::Horizontal, 0), qMakePair(10, 15));
 }
 
-void tst_UxRuler::stepsOfNoLengthAreSkipped_data()
+void TestUxRuler::stepsOfNoLengthAreSkipped_data()
 {
     QTest::addColumn<double>("pixels");
     QTest::addColumn<int>("distance");
@@ -228,7 +233,7 @@ void tst_UxRuler::stepsOfNoLengthAreSkipped_data()
     QTest::newRow("negative distances") << 10.0 << -4;
 }
 
-void tst_UxRuler::stepsOfNoLengthAreSkipped()
+void TestUxRuler::stepsOfNoLengthAreSkipped()
 {
     QFETCH(double, pixels);
     QFETCH(int, distance);
@@ -248,7 +253,7 @@ void tst_UxRuler::stepsOfNoLengthAreSkipped()
     QCOMPARE(inkAlong(image, Qt::Horizontal, 16), (QList<int>{20, 80}));
 }
 
-void tst_UxRuler::hugeRangesAndTinyStepsStayBounded()
+void TestUxRuler::hugeRangesAndTinyStepsStayBounded()
 {
     UxRuler ruler;
     ruler.resize(400, 20);
@@ -270,7 +275,7 @@ void tst_UxRuler::hugeRangesAndTinyStepsStayBounded()
     QVERIFY(!inkAlong(image, Qt::Horizontal, 16).isEmpty());
 }
 
-void tst_UxRuler::unchangedSettingsDoNotRepaint()
+void TestUxRuler::unchangedSettingsDoNotRepaint()
 {
     UxRuler ruler;
     ruler.resize(100, 20);
@@ -291,7 +296,7 @@ void tst_UxRuler::unchangedSettingsDoNotRepaint()
     QTRY_COMPARE(counter.paints, 1);
 }
 
-void tst_UxRuler::slidingAndOffsets()
+void TestUxRuler::slidingAndOffsets()
 {
     UxRuler ruler;
     ruler.slideUp(5);
@@ -306,7 +311,7 @@ void tst_UxRuler::slidingAndOffsets()
     QCOMPARE(inkAcross(grabRuler(&ruler), Qt::Horizontal, 30), qMakePair(3, 17));
 }
 
-void tst_UxRuler::pointerMovesWithinTheRange()
+void TestUxRuler::pointerMovesWithinTheRange()
 {
     UxRuler ruler;
     ruler.resize(120, 20);
@@ -329,7 +334,7 @@ void tst_UxRuler::pointerMovesWithinTheRange()
     QCOMPARE(ruler.value(), 60);
 }
 
-void tst_UxRuler::lengthAndEndOffset()
+void TestUxRuler::lengthAndEndOffset()
 {
     UxRuler ruler;
     ruler.resize(200, 20);
@@ -350,7 +355,7 @@ void tst_UxRuler::lengthAndEndOffset()
     QCOMPARE(ruler.length(), 270);
 }
 
-void tst_UxRuler::endLabelIsDrawnAtTheStart()
+void TestUxRuler::endLabelIsDrawnAtTheStart()
 {
     UxRuler ruler;
     ruler.resize(200, 20);
@@ -377,7 +382,7 @@ void tst_UxRuler::endLabelIsDrawnAtTheStart()
     vertical.grab();
 }
 
-void tst_UxRuler::accessibility()
+void TestUxRuler::accessibility()
 {
     UxRuler ruler;
     ruler.slotNewValue(30);
@@ -393,5 +398,5 @@ void tst_UxRuler::accessibility()
     QCOMPARE(ruler.value(), 45);
 }
 
-QTEST_MAIN(tst_UxRuler)
+QTEST_MAIN(TestUxRuler)
 #include "tst_uxruler.moc"

@@ -52,7 +52,7 @@ void sendLeave(QWidget *widget)
 }
 }
 
-class tst_UxToolTips : public QObject
+class TestUxToolTips : public QObject
 {
     Q_OBJECT
 
@@ -93,21 +93,22 @@ private Q_SLOTS:
     void accessibility();
 };
 
-void tst_UxToolTips::init()
+void TestUxToolTips::init()
 {
     // The offscreen platform says so for tool-tip and pop-up windows.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(
-        "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the keyboard|grabbing the mouse)$)")));
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the "
+                       "keyboard|grabbing the mouse)$)")));
     QCursor::setPos(QPoint(790, 790));
 }
 
-void tst_UxToolTips::cleanup()
+void TestUxToolTips::cleanup()
 {
     DisplayFixtures::uninstallTheme();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxToolTips::toolTipWindowSetUp()
+void TestUxToolTips::toolTipWindowSetUp()
 {
     UxToolTipWidget tip;
     QVERIFY(tip.windowFlags() & Qt::ToolTip);
@@ -118,7 +119,7 @@ void tst_UxToolTips::toolTipWindowSetUp()
     QCOMPARE(tip.property("hideDelay").toInt(), 500);
 }
 
-void tst_UxToolTips::showAtOriginShowsNothing()
+void TestUxToolTips::showAtOriginShowsNothing()
 {
     QWidget holder;
     QLabel *content = makeContent(&holder);
@@ -127,7 +128,7 @@ void tst_UxToolTips::showAtOriginShowsNothing()
     QVERIFY(!tip.isVisible());
 }
 
-void tst_UxToolTips::showAtTakesTheContent()
+void TestUxToolTips::showAtTakesTheContent()
 {
     QWidget window;
     window.resize(200, 100);
@@ -148,7 +149,7 @@ void tst_UxToolTips::showAtTakesTheContent()
     QCOMPARE(content->parentWidget(), &holder);
 }
 
-void tst_UxToolTips::showBelowPlacesAroundTheRectangle_data()
+void TestUxToolTips::showBelowPlacesAroundTheRectangle_data()
 {
     // The offscreen screen is 800 x 800.
     QTest::addColumn<QRect>("rect");
@@ -162,7 +163,7 @@ void tst_UxToolTips::showBelowPlacesAroundTheRectangle_data()
     QTest::newRow("fills the screen") << QRect(0, 0, 800, 800) << QStringLiteral("nowhere");
 }
 
-void tst_UxToolTips::showBelowPlacesAroundTheRectangle()
+void TestUxToolTips::showBelowPlacesAroundTheRectangle()
 {
     QFETCH(QRect, rect);
     QFETCH(QString, side);
@@ -206,7 +207,7 @@ void tst_UxToolTips::showBelowPlacesAroundTheRectangle()
     QVERIFY(content->maximumHeight() <= screen.height());
 }
 
-void tst_UxToolTips::showBelowWithoutTransientParent()
+void TestUxToolTips::showBelowWithoutTransientParent()
 {
     QWidget holder;
     QLabel *content = makeContent(&holder);
@@ -217,7 +218,7 @@ void tst_UxToolTips::showBelowWithoutTransientParent()
     QVERIFY(!tip.windowHandle()->transientParent());
 }
 
-void tst_UxToolTips::hideLaterWaitsForTheDelay()
+void TestUxToolTips::hideLaterWaitsForTheDelay()
 {
     QWidget holder;
     QLabel *content = makeContent(&holder);
@@ -236,7 +237,7 @@ void tst_UxToolTips::hideLaterWaitsForTheDelay()
     QCOMPARE(content->parentWidget(), &holder);
 }
 
-void tst_UxToolTips::zeroDelayHidesAtOnce()
+void TestUxToolTips::zeroDelayHidesAtOnce()
 {
     QWidget holder;
     QLabel *content = makeContent(&holder);
@@ -254,7 +255,7 @@ void tst_UxToolTips::zeroDelayHidesAtOnce()
     QVERIFY(!tip.isVisible());
 }
 
-void tst_UxToolTips::leavingHidesAndContentGoesBack()
+void TestUxToolTips::leavingHidesAndContentGoesBack()
 {
     QWidget holder;
     QLabel *content = makeContent(&holder);
@@ -270,7 +271,7 @@ void tst_UxToolTips::leavingHidesAndContentGoesBack()
     QTRY_COMPARE(hidden.size(), 1);
 }
 
-void tst_UxToolTips::contentDestroyedWhileShown()
+void TestUxToolTips::contentDestroyedWhileShown()
 {
     UxToolTipWidget tip;
     QSignalSpy hidden(&tip, &UxToolTipWidget::hidden);
@@ -289,7 +290,7 @@ void tst_UxToolTips::contentDestroyedWhileShown()
     tip.setHideDelay(0);
 }
 
-void tst_UxToolTips::newContentReturnsThePrevious()
+void TestUxToolTips::newContentReturnsThePrevious()
 {
     QWidget holder;
     QLabel *first = makeContent(&holder);
@@ -309,7 +310,7 @@ void tst_UxToolTips::newContentReturnsThePrevious()
     QCOMPARE(first->parentWidget(), &holder);
 }
 
-void tst_UxToolTips::deactivatedParentHidesTheToolTip()
+void TestUxToolTips::deactivatedParentHidesTheToolTip()
 {
     QWidget window;
     window.show();
@@ -337,7 +338,7 @@ void tst_UxToolTips::deactivatedParentHidesTheToolTip()
     QVERIFY(tip.isVisible());
 }
 
-void tst_UxToolTips::toolTipPaintsTheTipPanel()
+void TestUxToolTips::toolTipPaintsTheTipPanel()
 {
     QWidget holder;
     QLabel *content = makeContent(&holder);
@@ -353,7 +354,7 @@ void tst_UxToolTips::toolTipPaintsTheTipPanel()
     QCOMPARE(image.pixelColor(inside.center()).alpha(), 255);
 }
 
-void tst_UxToolTips::helpButtonSetUp()
+void TestUxToolTips::helpButtonSetUp()
 {
     DisplayFixtures::installTheme(QStringLiteral("displaytest"));
     UxContextualHelpButton button;
@@ -367,7 +368,7 @@ void tst_UxToolTips::helpButtonSetUp()
     QCOMPARE(button.heightHintWidget(), nullptr);
 }
 
-void tst_UxToolTips::helpTextSignalsOnceAndDescribesPlainly()
+void TestUxToolTips::helpTextSignalsOnceAndDescribesPlainly()
 {
     UxContextualHelpButton button;
     QSignalSpy changed(&button, &UxContextualHelpButton::contextualHelpTextChanged);
@@ -383,7 +384,7 @@ void tst_UxToolTips::helpTextSignalsOnceAndDescribesPlainly()
     QCOMPARE(changed.size(), 2);
 }
 
-void tst_UxToolTips::helpButtonTakesItsHeightFromTheHintWidget()
+void TestUxToolTips::helpButtonTakesItsHeightFromTheHintWidget()
 {
     auto *spin = new QSpinBox;
     spin->setFont(QFont(spin->font().family(), 30));
@@ -396,7 +397,7 @@ void tst_UxToolTips::helpButtonTakesItsHeightFromTheHintWidget()
     QCOMPARE(button.sizeHint(), button.QToolButton::sizeHint());
 }
 
-void tst_UxToolTips::helpButtonPopsUpTheText()
+void TestUxToolTips::helpButtonPopsUpTheText()
 {
     UxContextualHelpButton button(QStringLiteral("Shown in <b>bold</b>"), nullptr, nullptr);
     button.show();
@@ -414,7 +415,7 @@ void tst_UxToolTips::helpButtonPopsUpTheText()
     QTRY_COMPARE(shownText, QStringLiteral("Shown in <b>bold</b>"));
 }
 
-void tst_UxToolTips::urlLabelShowsUrlOrText()
+void TestUxToolTips::urlLabelShowsUrlOrText()
 {
     UxUrlLabel bare(QStringLiteral("https://example.org/manual"));
     QCOMPARE(bare.text(), QStringLiteral("https://example.org/manual"));
@@ -430,7 +431,7 @@ void tst_UxToolTips::urlLabelShowsUrlOrText()
     QCOMPARE(textColour(&none), none.palette().color(QPalette::Active, QPalette::Link));
 }
 
-void tst_UxToolTips::tipTextFollowsUrlUntilSet()
+void TestUxToolTips::tipTextFollowsUrlUntilSet()
 {
     UxUrlLabel label(QStringLiteral("https://example.org/a"), QStringLiteral("A"));
     QCOMPARE(label.tipText(), QStringLiteral("https://example.org/a"));
@@ -442,7 +443,7 @@ void tst_UxToolTips::tipTextFollowsUrlUntilSet()
     QCOMPARE(label.url(), QStringLiteral("https://example.org/c"));
 }
 
-void tst_UxToolTips::tipsAndCursor()
+void TestUxToolTips::tipsAndCursor()
 {
     QWidget parent;
     UxUrlLabel label(QStringLiteral("https://example.org"), QStringLiteral("Example"), &parent);
@@ -465,7 +466,7 @@ void tst_UxToolTips::tipsAndCursor()
     QCOMPARE(label.cursor().shape(), Qt::CrossCursor);
 }
 
-void tst_UxToolTips::underlineAndFloat()
+void TestUxToolTips::underlineAndFloat()
 {
     UxUrlLabel plain(QStringLiteral("https://example.org"), QStringLiteral("Example"));
     plain.setGlowEnabled(false);
@@ -492,7 +493,7 @@ void tst_UxToolTips::underlineAndFloat()
     QVERIFY(!floating.font().underline());
 }
 
-void tst_UxToolTips::glowColoursAndClicks()
+void TestUxToolTips::glowColoursAndClicks()
 {
     UxUrlLabel label(QStringLiteral("https://example.org"), QStringLiteral("Example"));
     label.resize(100, 20);
@@ -524,7 +525,7 @@ void tst_UxToolTips::glowColoursAndClicks()
     QTRY_COMPARE(textColour(&label), link);
 }
 
-void tst_UxToolTips::clickColourStaysWhileTheMouseIsOver()
+void TestUxToolTips::clickColourStaysWhileTheMouseIsOver()
 {
     UxUrlLabel label(QStringLiteral("https://example.org"), QStringLiteral("Example"));
     label.resize(120, 30);
@@ -538,7 +539,7 @@ void tst_UxToolTips::clickColourStaysWhileTheMouseIsOver()
     QCOMPARE(textColour(&label), bright);
 }
 
-void tst_UxToolTips::colourSetters()
+void TestUxToolTips::colourSetters()
 {
     UxUrlLabel label(QStringLiteral("https://example.org"), QStringLiteral("Example"));
     label.setHighlightedColor(QStringLiteral("#208020"));
@@ -554,7 +555,7 @@ void tst_UxToolTips::colourSetters()
     QTRY_COMPARE(textColour(&label), QColor(Qt::black));
 }
 
-void tst_UxToolTips::paletteChangeTakesTheParentsLinkColour()
+void TestUxToolTips::paletteChangeTakesTheParentsLinkColour()
 {
     QWidget parent;
     auto *label = new UxUrlLabel(QStringLiteral("https://example.org"), QStringLiteral("Example"), &parent);
@@ -568,7 +569,7 @@ void tst_UxToolTips::paletteChangeTakesTheParentsLinkColour()
     QCOMPARE(label->palette().color(QPalette::Base), QColor(30, 30, 30));
 }
 
-void tst_UxToolTips::alternatePixmapUnderTheMouse()
+void TestUxToolTips::alternatePixmapUnderTheMouse()
 {
     QPixmap normal(16, 16);
     normal.fill(Qt::gray);
@@ -590,7 +591,7 @@ void tst_UxToolTips::alternatePixmapUnderTheMouse()
     QVERIFY(textOnly.pixmap().isNull());
 }
 
-void tst_UxToolTips::labelDeletedFromItsClickSignal()
+void TestUxToolTips::labelDeletedFromItsClickSignal()
 {
     auto *label = new UxUrlLabel(QStringLiteral("https://example.org"), QStringLiteral("Example"));
     QPointer<UxUrlLabel> guard = label;
@@ -600,7 +601,7 @@ void tst_UxToolTips::labelDeletedFromItsClickSignal()
     QTRY_VERIFY(!guard);
 }
 
-void tst_UxToolTips::accessibility()
+void TestUxToolTips::accessibility()
 {
     UxUrlLabel label(QStringLiteral("https://example.org/help"), QStringLiteral("Online help"));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&label);
@@ -625,5 +626,5 @@ void tst_UxToolTips::accessibility()
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Explains this"));
 }
 
-QTEST_MAIN(tst_UxToolTips)
+QTEST_MAIN(TestUxToolTips)
 #include "tst_uxtooltips.moc"

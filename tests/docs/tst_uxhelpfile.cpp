@@ -34,12 +34,15 @@ QStringList publicNames()
 }
 }
 
-class tst_UxHelpFile : public QObject
+class TestUxHelpFile : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
+    // A QCoreApplication program: no widget can be made here, so there is no top-level widget
+    // to look for in a cleanup().
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
     void everyPublicClassHasAPage_data();
     void everyPublicClassHasAPage();
 
@@ -48,7 +51,7 @@ private:
     std::unique_ptr<QHelpEngineCore> engine;
 };
 
-void tst_UxHelpFile::initTestCase()
+void TestUxHelpFile::initTestCase()
 {
     QVERIFY(dir.isValid());
     QVERIFY2(QFile::exists(QStringLiteral(TANDRIL_DOCS_QCH)), TANDRIL_DOCS_QCH);
@@ -62,7 +65,7 @@ void tst_UxHelpFile::initTestCase()
     QVERIFY(engine->registeredDocumentations().contains(QHelpEngineCore::namespaceName(qch)));
 }
 
-void tst_UxHelpFile::everyPublicClassHasAPage_data()
+void TestUxHelpFile::everyPublicClassHasAPage_data()
 {
     QTest::addColumn<QString>("name");
     const QStringList names = publicNames();
@@ -71,7 +74,7 @@ void tst_UxHelpFile::everyPublicClassHasAPage_data()
         QTest::newRow(qPrintable(name)) << name;
 }
 
-void tst_UxHelpFile::everyPublicClassHasAPage()
+void TestUxHelpFile::everyPublicClassHasAPage()
 {
     QFETCH(QString, name);
     const QList<QHelpLink> links = engine->documentsForKeyword(name);
@@ -84,5 +87,5 @@ void tst_UxHelpFile::everyPublicClassHasAPage()
     QVERIFY2(html.contains(u"Detailed Description"_s), "no description");
 }
 
-QTEST_GUILESS_MAIN(tst_UxHelpFile)
+QTEST_GUILESS_MAIN(TestUxHelpFile)
 #include "tst_uxhelpfile.moc"

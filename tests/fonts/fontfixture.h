@@ -54,7 +54,8 @@ inline QString loadBitmapFonts()
 {
     const QString dir = QStringLiteral("/usr/share/fonts/X11/misc/");
     QString family;
-    for (const char *file : {"6x13-ISO8859-1.pcf.gz", "7x13-ISO8859-1.pcf.gz", "9x15-ISO8859-1.pcf.gz", "10x20-ISO8859-1.pcf.gz"}) {
+    for (const char *file :
+         {"6x13-ISO8859-1.pcf.gz", "7x13-ISO8859-1.pcf.gz", "9x15-ISO8859-1.pcf.gz", "10x20-ISO8859-1.pcf.gz"}) {
         const int id = QFontDatabase::addApplicationFont(dir + QLatin1String(file));
         if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
             family = QFontDatabase::applicationFontFamilies(id).constFirst();

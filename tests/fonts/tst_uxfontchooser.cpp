@@ -55,7 +55,7 @@ QStringList sortedFamilies(bool (*keep)(const QString &))
 }
 }
 
-class tst_UxFontChooser : public QObject
+class TestUxFontChooser : public QObject
 {
     Q_OBJECT
 
@@ -106,25 +106,25 @@ private:
     QString m_bitmapFamily;
 };
 
-void tst_UxFontChooser::initTestCase()
+void TestUxFontChooser::initTestCase()
 {
     m_bitmapFamily = loadBitmapFonts();
     QVERIFY2(!m_bitmapFamily.isEmpty(), "the X11 misc bitmap fonts (package xfonts-base) are needed");
 }
 
-void tst_UxFontChooser::init()
+void TestUxFontChooser::init()
 {
     QTest::failOnWarning(QRegularExpression(
         u"^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the keyboard)$)"_s));
 }
 
-void tst_UxFontChooser::cleanup()
+void TestUxFontChooser::cleanup()
 {
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxFontChooser::splitsFamilyAndFoundry_data()
+void TestUxFontChooser::splitsFamilyAndFoundry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
@@ -140,7 +140,7 @@ void tst_UxFontChooser::splitsFamilyAndFoundry_data()
     QTest::newRow("two foundries") << u"A [B] [C]"_s << u"A"_s << u"B"_s;
 }
 
-void tst_UxFontChooser::splitsFamilyAndFoundry()
+void TestUxFontChooser::splitsFamilyAndFoundry()
 {
     QFETCH(QString, name);
     QFETCH(QString, family);
@@ -150,7 +150,7 @@ void tst_UxFontChooser::splitsFamilyAndFoundry()
     QCOMPARE(gotFoundry, foundry);
 }
 
-void tst_UxFontChooser::displayNamesTranslateFamilyAndFoundryApart()
+void TestUxFontChooser::displayNamesTranslateFamilyAndFoundryApart()
 {
     QCOMPARE(displayFontName(u"Fixed [Misc]"_s), u"Fixed [Misc]"_s);
     QCOMPARE(displayFontName(u"Fixed"_s), u"Fixed"_s);
@@ -163,7 +163,7 @@ void tst_UxFontChooser::displayNamesTranslateFamilyAndFoundryApart()
     QCoreApplication::removeTranslator(&translator);
 }
 
-void tst_UxFontChooser::defaultStyleNames_data()
+void TestUxFontChooser::defaultStyleNames_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isDefault");
@@ -173,14 +173,14 @@ void tst_UxFontChooser::defaultStyleNames_data()
         QTest::newRow(qPrintable(u"not " + name)) << name << false;
 }
 
-void tst_UxFontChooser::defaultStyleNames()
+void TestUxFontChooser::defaultStyleNames()
 {
     QFETCH(QString, text);
     QFETCH(bool, isDefault);
     QCOMPARE(isDefaultStyleName(text), isDefault);
 }
 
-void tst_UxFontChooser::displayNameMapKeepsFirstRawName()
+void TestUxFontChooser::displayNameMapKeepsFirstRawName()
 {
     const UxFontNameMap map = displayFontNameMap({u"Zeta"_s, u"Fixed [Misc]"_s, u" Fixed [Misc] "_s, u"alpha"_s});
     QStringList keys;
@@ -190,7 +190,7 @@ void tst_UxFontChooser::displayNameMapKeepsFirstRawName()
     QCOMPARE(map.at(u"Fixed [Misc]"_s), u"Fixed [Misc]"_s);
 }
 
-void tst_UxFontChooser::createFontListFilters_data()
+void TestUxFontChooser::createFontListFilters_data()
 {
     QTest::addColumn<uint>("criteria");
     QTest::addColumn<QStringList>("expected");
@@ -200,9 +200,9 @@ void tst_UxFontChooser::createFontListFilters_data()
                            << sortedFamilies([](const QString &f) { return QFontDatabase::isFixedPitch(f); });
     QTest::newRow("smooth") << uint(UxFontChooser::SmoothScalableCriterion)
                             << sortedFamilies([](const QString &f) { return QFontDatabase::isSmoothlyScalable(f); });
-    QTest::newRow("bitmap scalable")
-        << uint(UxFontChooser::ScalableCriterion)
-        << sortedFamilies([](const QString &f) { return QFontDatabase::isBitmapScalable(f); });
+    QTest::newRow("bitmap scalable") << uint(UxFontChooser::ScalableCriterion) << sortedFamilies([](const QString &f) {
+        return QFontDatabase::isBitmapScalable(f);
+    });
     QTest::newRow("smooth wins over bitmap scalable")
         << uint(UxFontChooser::ScalableCriterion | UxFontChooser::SmoothScalableCriterion)
         << sortedFamilies([](const QString &f) { return QFontDatabase::isSmoothlyScalable(f); });
@@ -211,7 +211,7 @@ void tst_UxFontChooser::createFontListFilters_data()
                                     << QStringList{u"fixed"_s};
 }
 
-void tst_UxFontChooser::createFontListFilters()
+void TestUxFontChooser::createFontListFilters()
 {
     QFETCH(uint, criteria);
     QFETCH(QStringList, expected);
@@ -224,7 +224,7 @@ void tst_UxFontChooser::createFontListFilters()
     QVERIFY(!UxFontChooser::createFontList(UxFontChooser::SmoothScalableCriterion).contains(m_bitmapFamily));
 }
 
-void tst_UxFontChooser::genericFamiliesComeFirst()
+void TestUxFontChooser::genericFamiliesComeFirst()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -246,14 +246,15 @@ void tst_UxFontChooser::genericFamiliesComeFirst()
     QCOMPARE(parts.texts(parts.family), shown);
 }
 
-void tst_UxFontChooser::ownFamilyListTakesOddNames()
+void TestUxFontChooser::ownFamilyListTakesOddNames()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
     QSignalSpy selected(&chooser, &UxFontChooser::fontSelected);
     chooser.setFontListItems({u"DejaVu Sans [Misc]"_s, u"["_s, u"]["_s, u" "_s, u"Nowhere [Nobody"_s});
     // "[" and " " both have an empty display name: the first of them is kept.
-    QCOMPARE(parts.texts(parts.family), QStringList({QString(), u"]"_s, u"DejaVu Sans [Misc]"_s, u"Nowhere [Nobody]"_s}));
+    QCOMPARE(parts.texts(parts.family),
+             QStringList({QString(), u"]"_s, u"DejaVu Sans [Misc]"_s, u"Nowhere [Nobody]"_s}));
     for (int row = 0; row < parts.family->count(); ++row) {
         parts.family->setCurrentRow(row);
         QVERIFY(parts.style->count() >= 1);
@@ -265,7 +266,7 @@ void tst_UxFontChooser::ownFamilyListTakesOddNames()
     QCOMPARE(parts.currentText(parts.family), u"DejaVu Sans [Misc]"_s);
 }
 
-void tst_UxFontChooser::constructionFlags_data()
+void TestUxFontChooser::constructionFlags_data()
 {
     QTest::addColumn<UxFontChooser::DisplayFlags>("flags");
     QTest::addColumn<bool>("framed");
@@ -274,11 +275,13 @@ void tst_UxFontChooser::constructionFlags_data()
 
     QTest::newRow("none") << UxFontChooser::DisplayFlags() << false << true << false;
     QTest::newRow("framed") << UxFontChooser::DisplayFlags(UxFontChooser::FramedDisplay) << true << true << false;
-    QTest::newRow("only fixed") << UxFontChooser::DisplayFlags(UxFontChooser::OnlyFixedFonts) << false << false << false;
-    QTest::newRow("difference boxes") << UxFontChooser::DisplayFlags(UxFontChooser::DifferenceBoxes) << false << true << true;
+    QTest::newRow("only fixed") << UxFontChooser::DisplayFlags(UxFontChooser::OnlyFixedFonts) << false << false
+                                << false;
+    QTest::newRow("difference boxes") << UxFontChooser::DisplayFlags(UxFontChooser::DifferenceBoxes) << false << true
+                                      << true;
 }
 
-void tst_UxFontChooser::constructionFlags()
+void TestUxFontChooser::constructionFlags()
 {
     QFETCH(UxFontChooser::DisplayFlags, flags);
     QFETCH(bool, framed);
@@ -318,7 +321,8 @@ void tst_UxFontChooser::constructionFlags()
     if (flags.testFlag(UxFontChooser::OnlyFixedFonts)) {
         for (const QString &family : families)
             QVERIFY2(QFontDatabase::isFixedPitch(family), qPrintable(family));
-        QCOMPARE(chooser->font().family().toLower(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toLower());
+        QCOMPARE(chooser->font().family().toLower(),
+                 QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toLower());
     } else {
         QCOMPARE(families.size(), QFontDatabase::families().size());
         QCOMPARE(chooser->font().family(), QGuiApplication::font().family());
@@ -327,11 +331,12 @@ void tst_UxFontChooser::constructionFlags()
     QCOMPARE(sample->font().family(), chooser->font().family());
 }
 
-void tst_UxFontChooser::differenceBoxesEnableTheirColumns()
+void TestUxFontChooser::differenceBoxesEnableTheirColumns()
 {
     UxFontChooser chooser(UxFontChooser::DifferenceBoxes, nullptr);
     ChooserParts parts(&chooser);
-    for (QWidget *w : std::initializer_list<QWidget *>{parts.family, parts.style, parts.size, parts.spin, parts.onlyFixed})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{parts.family, parts.style, parts.size, parts.spin, parts.onlyFixed})
         QVERIFY(!w->isEnabled());
     QCOMPARE(chooser.fontDiffFlags(), UxFontChooser::FontDiffFlags());
 
@@ -360,7 +365,7 @@ void tst_UxFontChooser::differenceBoxesEnableTheirColumns()
     QVERIFY(parts.family->isEnabled());
 }
 
-void tst_UxFontChooser::onlyFixedRefillsFamilyList()
+void TestUxFontChooser::onlyFixedRefillsFamilyList()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -384,7 +389,7 @@ void tst_UxFontChooser::onlyFixedRefillsFamilyList()
     QCOMPARE(parts.texts(parts.family), all);
 }
 
-void tst_UxFontChooser::defaultStyleNamesComeFirst()
+void TestUxFontChooser::defaultStyleNamesComeFirst()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -414,7 +419,7 @@ void tst_UxFontChooser::defaultStyleNamesComeFirst()
     QVERIFY(chooser.font().italic());
 }
 
-void tst_UxFontChooser::customSizeShowsInNearestStandardRow()
+void TestUxFontChooser::customSizeShowsInNearestStandardRow()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -457,7 +462,7 @@ void tst_UxFontChooser::customSizeShowsInNearestStandardRow()
     QVERIFY(!parts.texts(parts.size).contains(u"21"_s));
 }
 
-void tst_UxFontChooser::bitmapFamilyListsOnlyItsSizes()
+void TestUxFontChooser::bitmapFamilyListsOnlyItsSizes()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -478,7 +483,7 @@ void tst_UxFontChooser::bitmapFamilyListsOnlyItsSizes()
     QCOMPARE(parts.texts(parts.size), expected);
 }
 
-void tst_UxFontChooser::bitmapSpinBoxSnapsToListedSizes()
+void TestUxFontChooser::bitmapSpinBoxSnapsToListedSizes()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -511,7 +516,7 @@ void tst_UxFontChooser::bitmapSpinBoxSnapsToListedSizes()
     QCOMPARE(parts.texts(parts.size), sizes);
 }
 
-void tst_UxFontChooser::userPicksSignalFont()
+void TestUxFontChooser::userPicksSignalFont()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -542,7 +547,7 @@ void tst_UxFontChooser::userPicksSignalFont()
     QCOMPARE(chooser.property("font").value<QFont>(), chooser.font());
 }
 
-void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize_data()
+void TestUxFontChooser::familySwitchReportsOneFontAndShowsItsSize_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<double>("size");
@@ -558,7 +563,7 @@ void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize_data()
 
 // The size list and spin box a family switch leaves behind show the size of the font it
 // reports, and it reports that font once.
-void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize()
+void TestUxFontChooser::familySwitchReportsOneFontAndShowsItsSize()
 {
     QFETCH(QString, from);
     QFETCH(double, size);
@@ -586,7 +591,7 @@ void tst_UxFontChooser::familySwitchReportsOneFontAndShowsItsSize()
     QCOMPARE(parts.size->selectedItems(), QList<QListWidgetItem *>({parts.size->currentItem()}));
 }
 
-void tst_UxFontChooser::oddFontsSelectSomething_data()
+void TestUxFontChooser::oddFontsSelectSomething_data()
 {
     QTest::addColumn<QFont>("font");
     QFont unknown(u"No Such Family 4711"_s, 12);
@@ -609,7 +614,7 @@ void tst_UxFontChooser::oddFontsSelectSomething_data()
     QTest::newRow("unknown style") << oddStyle;
 }
 
-void tst_UxFontChooser::oddFontsSelectSomething()
+void TestUxFontChooser::oddFontsSelectSomething()
 {
     QFETCH(QFont, font);
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
@@ -622,7 +627,7 @@ void tst_UxFontChooser::oddFontsSelectSomething()
     QVERIFY(parts.spin->value() >= parts.spin->minimum());
 }
 
-void tst_UxFontChooser::fillingHiddenSizeListIsRefused()
+void TestUxFontChooser::fillingHiddenSizeListIsRefused()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -633,7 +638,7 @@ void tst_UxFontChooser::fillingHiddenSizeListIsRefused()
     QCOMPARE(parts.texts(parts.size), sizes);
 }
 
-void tst_UxFontChooser::sampleColoursAndText()
+void TestUxFontChooser::sampleColoursAndText()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     QCOMPARE(chooser.color(), QColor(Qt::black));
@@ -669,7 +674,7 @@ void tst_UxFontChooser::sampleColoursAndText()
     QVERIFY(sample->isVisible());
 }
 
-void tst_UxFontChooser::minimumVisibleRows()
+void TestUxFontChooser::minimumVisibleRows()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -689,7 +694,7 @@ void tst_UxFontChooser::minimumVisibleRows()
         QVERIFY(parts.family->minimumWidth() > metrics.horizontalAdvance(name));
 }
 
-void tst_UxFontChooser::columnsFollowLayoutDirection()
+void TestUxFontChooser::columnsFollowLayoutDirection()
 {
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         QApplication::setLayoutDirection(direction);
@@ -705,7 +710,7 @@ void tst_UxFontChooser::columnsFollowLayoutDirection()
     }
 }
 
-void tst_UxFontChooser::chooserIsAccessible()
+void TestUxFontChooser::chooserIsAccessible()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     chooser.setFont(QFont(u"DejaVu Serif"_s, 14));
@@ -719,8 +724,8 @@ void tst_UxFontChooser::chooserIsAccessible()
     QCOMPARE(iface->text(QAccessible::Name), u"Heading font"_s);
 
     ChooserParts parts(&chooser);
-    const QList<QPair<QWidget *, QString>> named{{parts.family, u"Font"_s}, {parts.style, u"Font style"_s},
-                                                 {parts.size, u"Size"_s}, {parts.spin, u"Size"_s}};
+    const QList<QPair<QWidget *, QString>> named{
+        {parts.family, u"Font"_s}, {parts.style, u"Font style"_s}, {parts.size, u"Size"_s}, {parts.spin, u"Size"_s}};
     for (const auto &[widget, name] : named) {
         QAccessibleInterface *child = QAccessible::queryAccessibleInterface(widget);
         QCOMPARE(child->text(QAccessible::Name), name);
@@ -730,7 +735,7 @@ void tst_UxFontChooser::chooserIsAccessible()
     QVERIFY(familyList->childCount() > 3);
 }
 
-void tst_UxFontChooser::dialogReturnsChosenFont()
+void TestUxFontChooser::dialogReturnsChosenFont()
 {
     QFont font(u"DejaVu Sans"_s, 13);
     ModalAnswer::when([](QWidget *dialog) {
@@ -762,7 +767,7 @@ void tst_UxFontChooser::dialogReturnsChosenFont()
     QCOMPARE(bold.styleName(), u"Bold"_s);
 }
 
-void tst_UxFontChooser::dialogCancelKeepsFont()
+void TestUxFontChooser::dialogCancelKeepsFont()
 {
     QFont font(u"DejaVu Sans"_s, 13);
     const QFont before = font;
@@ -781,7 +786,7 @@ void tst_UxFontChooser::dialogCancelKeepsFont()
     QCOMPARE(font, before);
 }
 
-void tst_UxFontChooser::dialogReportsDifferences()
+void TestUxFontChooser::dialogReportsDifferences()
 {
     QFont font(u"DejaVu Sans"_s, 10);
     UxFontChooser::FontDiffFlags diff;
@@ -808,7 +813,7 @@ void tst_UxFontChooser::dialogReportsDifferences()
     QCOMPARE(dialog.font().pointSize(), 20);
 }
 
-void tst_UxFontChooser::requesterShowsFontOrSample()
+void TestUxFontChooser::requesterShowsFontOrSample()
 {
     UxFontRequester requester(nullptr);
     QVERIFY(!requester.isFixedOnly());
@@ -837,7 +842,7 @@ void tst_UxFontChooser::requesterShowsFontOrSample()
     QCOMPARE(requester.label()->frameStyle(), int(QFrame::StyledPanel | QFrame::Sunken));
 }
 
-void tst_UxFontChooser::requesterToolTipsNameTheTitle()
+void TestUxFontChooser::requesterToolTipsNameTheTitle()
 {
     UxFontRequester requester(nullptr);
     QCOMPARE(requester.button()->toolTip(), u"Choose font…"_s);
@@ -847,13 +852,14 @@ void tst_UxFontChooser::requesterToolTipsNameTheTitle()
     requester.setTitle(u"Heading"_s);
     QCOMPARE(requester.title(), u"Heading"_s);
     QCOMPARE(requester.label()->toolTip(), u"Preview of the \"Heading\" font"_s);
-    QCOMPARE(requester.label()->whatsThis(),
-             u"This is a preview of the \"Heading\" font. You can change it by clicking the \"Choose Font...\" button."_s);
+    QCOMPARE(
+        requester.label()->whatsThis(),
+        u"This is a preview of the \"Heading\" font. You can change it by clicking the \"Choose Font...\" button."_s);
     requester.setTitle(QString());
     QCOMPARE(requester.label()->toolTip(), u"Preview of the selected font"_s);
 }
 
-void tst_UxFontChooser::requesterOpensDialogFromLabelAndButton()
+void TestUxFontChooser::requesterOpensDialogFromLabelAndButton()
 {
     QWidget window;
     auto *requester = new UxFontRequester(&window, true);
@@ -895,7 +901,7 @@ void tst_UxFontChooser::requesterOpensDialogFromLabelAndButton()
     QCOMPARE(requester->label()->text(), u"DejaVu Sans Mono 16"_s);
 }
 
-void tst_UxFontChooser::requesterIsAccessible()
+void TestUxFontChooser::requesterIsAccessible()
 {
     UxFontRequester requester(nullptr);
     requester.setFont(QFont(u"DejaVu Serif"_s, 12));
@@ -914,5 +920,5 @@ void tst_UxFontChooser::requesterIsAccessible()
     QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
-QTEST_MAIN(tst_UxFontChooser)
+QTEST_MAIN(TestUxFontChooser)
 #include "tst_uxfontchooser.moc"

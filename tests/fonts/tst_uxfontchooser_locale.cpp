@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_UxFontChooserLocale : public QObject
+class TestUxFontChooserLocale : public QObject
 {
     Q_OBJECT
 
@@ -23,23 +23,23 @@ private Q_SLOTS:
     void bitmapSizesStayWholeNumbers();
 };
 
-void tst_UxFontChooserLocale::initTestCase()
+void TestUxFontChooserLocale::initTestCase()
 {
     QCOMPARE(QLocale::system().decimalPoint(), u","_s);
     QVERIFY(!loadBitmapFonts().isEmpty());
 }
 
-void tst_UxFontChooserLocale::init()
+void TestUxFontChooserLocale::init()
 {
     QTest::failOnWarning(QRegularExpression(u".*"_s));
 }
 
-void tst_UxFontChooserLocale::cleanup()
+void TestUxFontChooserLocale::cleanup()
 {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxFontChooserLocale::customSizeUsesSystemDecimalComma()
+void TestUxFontChooserLocale::customSizeUsesSystemDecimalComma()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -52,7 +52,7 @@ void tst_UxFontChooserLocale::customSizeUsesSystemDecimalComma()
     QCOMPARE(chooser.font().pointSizeF(), 10.5);
 }
 
-void tst_UxFontChooserLocale::sizeRowsAreReadBackInSystemLocale()
+void TestUxFontChooserLocale::sizeRowsAreReadBackInSystemLocale()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -73,7 +73,7 @@ void tst_UxFontChooserLocale::sizeRowsAreReadBackInSystemLocale()
     QCOMPARE(selected.size(), 2);
 }
 
-void tst_UxFontChooserLocale::bitmapSizesStayWholeNumbers()
+void TestUxFontChooserLocale::bitmapSizesStayWholeNumbers()
 {
     UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
     ChooserParts parts(&chooser);
@@ -83,5 +83,5 @@ void tst_UxFontChooserLocale::bitmapSizesStayWholeNumbers()
         QVERIFY2(!text.contains(u',') && !text.contains(u'.'), qPrintable(text));
 }
 
-QTEST_MAIN(tst_UxFontChooserLocale)
+QTEST_MAIN(TestUxFontChooserLocale)
 #include "tst_uxfontchooser_locale.moc"

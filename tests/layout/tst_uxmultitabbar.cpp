@@ -102,10 +102,10 @@ struct BarWindow
     explicit BarWindow(UxMultiTabBar::UxMultiTabBarPosition pos, Qt::LayoutDirection direction = Qt::LeftToRight)
     {
         window.setLayoutDirection(direction);
-        auto *layout = new QBoxLayout(pos == UxMultiTabBar::Left || pos == UxMultiTabBar::Right
-                                          ? QBoxLayout::LeftToRight
-                                          : QBoxLayout::TopToBottom,
-                                      &window);
+        auto *layout =
+            new QBoxLayout(pos == UxMultiTabBar::Left || pos == UxMultiTabBar::Right ? QBoxLayout::LeftToRight
+                                                                                     : QBoxLayout::TopToBottom,
+                           &window);
         layout->setContentsMargins(0, 0, 0, 0);
         bar = new UxMultiTabBar(pos);
         layout->addWidget(bar);
@@ -132,7 +132,7 @@ QFrame *separatorOf(UxMultiTabBar *bar)
 const QString heavyStart = QStringLiteral("MMMMMM..........");
 }
 
-class tst_UxMultiTabBar : public QObject
+class TestUxMultiTabBar : public QObject
 {
     Q_OBJECT
 
@@ -162,26 +162,27 @@ private:
     RecordingStyle *m_style = nullptr;
 };
 
-void tst_UxMultiTabBar::initTestCase()
+void TestUxMultiTabBar::initTestCase()
 {
     m_style = new RecordingStyle;
     QApplication::setStyle(m_style);
 }
 
-void tst_UxMultiTabBar::init()
+void TestUxMultiTabBar::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
     m_style->clear();
     // Away from every window, so that no tab is hovered.
     QCursor::setPos(QPoint(799, 799));
 }
 
-void tst_UxMultiTabBar::cleanup()
+void TestUxMultiTabBar::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxMultiTabBar::orientationIsFixedAtConstruction_data()
+void TestUxMultiTabBar::orientationIsFixedAtConstruction_data()
 {
     QTest::addColumn<UxMultiTabBar::UxMultiTabBarPosition>("position");
     QTest::addColumn<bool>("vertical");
@@ -191,7 +192,7 @@ void tst_UxMultiTabBar::orientationIsFixedAtConstruction_data()
     QTest::newRow("bottom") << UxMultiTabBar::Bottom << false;
 }
 
-void tst_UxMultiTabBar::orientationIsFixedAtConstruction()
+void TestUxMultiTabBar::orientationIsFixedAtConstruction()
 {
     QFETCH(UxMultiTabBar::UxMultiTabBarPosition, position);
     QFETCH(bool, vertical);
@@ -213,7 +214,7 @@ void tst_UxMultiTabBar::orientationIsFixedAtConstruction()
     QCOMPARE(defaultBar.position(), UxMultiTabBar::Left);
 }
 
-void tst_UxMultiTabBar::lookupsActOnTheFirstMatchAndIgnoreUnknownIds()
+void TestUxMultiTabBar::lookupsActOnTheFirstMatchAndIgnoreUnknownIds()
 {
     UxMultiTabBar bar;
     QCOMPARE(bar.appendTab(redIcon(), 7, QStringLiteral("First")), 0);
@@ -246,7 +247,7 @@ void tst_UxMultiTabBar::lookupsActOnTheFirstMatchAndIgnoreUnknownIds()
     QVERIFY(!bar.isTabRaised(7));
 }
 
-void tst_UxMultiTabBar::clickTogglesTheTabAndReportsItsId()
+void TestUxMultiTabBar::clickTogglesTheTabAndReportsItsId()
 {
     BarWindow w(UxMultiTabBar::Left);
     w.bar->appendTab(redIcon(), 3, QStringLiteral("Files"));
@@ -267,7 +268,7 @@ void tst_UxMultiTabBar::clickTogglesTheTabAndReportsItsId()
     QCOMPARE(clicked.size(), 2);
 }
 
-void tst_UxMultiTabBar::removingFromTheOwnClickHandlerIsSafe()
+void TestUxMultiTabBar::removingFromTheOwnClickHandlerIsSafe()
 {
     BarWindow w(UxMultiTabBar::Bottom);
     w.bar->appendTab(redIcon(), 1, QStringLiteral("Close me"));
@@ -292,7 +293,7 @@ void tst_UxMultiTabBar::removingFromTheOwnClickHandlerIsSafe()
     QVERIFY(separatorOf(w.bar)->isHidden());
 }
 
-void tst_UxMultiTabBar::buttonsComeFirstAndDriveTheSeparator()
+void TestUxMultiTabBar::buttonsComeFirstAndDriveTheSeparator()
 {
     BarWindow w(UxMultiTabBar::Top);
     w.bar->appendTab(redIcon(), 1, QStringLiteral("Tab"));
@@ -317,8 +318,11 @@ void tst_UxMultiTabBar::buttonsComeFirstAndDriveTheSeparator()
     const int tabX = w.bar->tab(1)->mapTo(w.bar, QPoint(0, 0)).x();
     QVERIFY(separator->width() >= 4 && separator->height() >= 4);
     QVERIFY2(first->geometry().right() < separator->x() && separator->geometry().right() < tabX,
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(first->geometry().right()).arg(separator->x())
-                        .arg(separator->geometry().right()).arg(tabX)));
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(first->geometry().right())
+                            .arg(separator->x())
+                            .arg(separator->geometry().right())
+                            .arg(tabX)));
 
     first->hide();
     QVERIFY(separator->isVisible());
@@ -338,7 +342,7 @@ void tst_UxMultiTabBar::buttonsComeFirstAndDriveTheSeparator()
     QVERIFY(separator->isHidden());
 }
 
-void tst_UxMultiTabBar::sizeHintGrowsAlongTheBarWhenTextShows_data()
+void TestUxMultiTabBar::sizeHintGrowsAlongTheBarWhenTextShows_data()
 {
     QTest::addColumn<UxMultiTabBar::UxMultiTabBarPosition>("position");
     QTest::newRow("left") << UxMultiTabBar::Left;
@@ -347,7 +351,7 @@ void tst_UxMultiTabBar::sizeHintGrowsAlongTheBarWhenTextShows_data()
     QTest::newRow("bottom") << UxMultiTabBar::Bottom;
 }
 
-void tst_UxMultiTabBar::sizeHintGrowsAlongTheBarWhenTextShows()
+void TestUxMultiTabBar::sizeHintGrowsAlongTheBarWhenTextShows()
 {
     QFETCH(UxMultiTabBar::UxMultiTabBarPosition, position);
     const bool vertical = position == UxMultiTabBar::Left || position == UxMultiTabBar::Right;
@@ -365,7 +369,8 @@ void tst_UxMultiTabBar::sizeHintGrowsAlongTheBarWhenTextShows()
 
     bar.setTab(1, true);
     const QSize raised = tab->sizeHint();
-    QVERIFY2(along(raised) > along(iconOnly) + textWidth, qPrintable(QStringLiteral("%1 vs %2").arg(along(raised)).arg(along(iconOnly))));
+    QVERIFY2(along(raised) > along(iconOnly) + textWidth,
+             qPrintable(QStringLiteral("%1 vs %2").arg(along(raised)).arg(along(iconOnly))));
     QCOMPARE(across(raised), across(iconOnly));
     QCOMPARE(tab->minimumSizeHint(), iconOnly);
 
@@ -379,7 +384,7 @@ void tst_UxMultiTabBar::sizeHintGrowsAlongTheBarWhenTextShows()
     QCOMPARE(bar.tab(2)->sizeHint(), raised);
 }
 
-void tst_UxMultiTabBar::paintsIconAndTextOnTheRightSides_data()
+void TestUxMultiTabBar::paintsIconAndTextOnTheRightSides_data()
 {
     QTest::addColumn<UxMultiTabBar::UxMultiTabBarPosition>("position");
     QTest::addColumn<Qt::LayoutDirection>("direction");
@@ -396,7 +401,7 @@ void tst_UxMultiTabBar::paintsIconAndTextOnTheRightSides_data()
     QTest::newRow("bottom, rtl") << UxMultiTabBar::Bottom << Qt::RightToLeft << 'r' << 'h';
 }
 
-void tst_UxMultiTabBar::paintsIconAndTextOnTheRightSides()
+void TestUxMultiTabBar::paintsIconAndTextOnTheRightSides()
 {
     QFETCH(UxMultiTabBar::UxMultiTabBarPosition, position);
     QFETCH(Qt::LayoutDirection, direction);
@@ -420,8 +425,12 @@ void tst_UxMultiTabBar::paintsIconAndTextOnTheRightSides()
         QCOMPARE(ink.icon.size(), QSize(16, 16));
         QVERIFY(ink.textPixels > 20);
         const QString where = QStringLiteral("icon %1,%2 text %3,%4 %5x%6")
-                                  .arg(ink.icon.x()).arg(ink.icon.y()).arg(ink.text.x()).arg(ink.text.y())
-                                  .arg(ink.text.width()).arg(ink.text.height());
+                                  .arg(ink.icon.x())
+                                  .arg(ink.icon.y())
+                                  .arg(ink.text.x())
+                                  .arg(ink.text.y())
+                                  .arg(ink.text.width())
+                                  .arg(ink.text.height());
         switch (iconSide) {
         case 'b':
             QVERIFY2(ink.text.bottom() < ink.icon.top(), qPrintable(where));
@@ -456,7 +465,7 @@ void tst_UxMultiTabBar::paintsIconAndTextOnTheRightSides()
     }
 }
 
-void tst_UxMultiTabBar::loweredTabOfVsnetShowsOnlyItsIconCentred()
+void TestUxMultiTabBar::loweredTabOfVsnetShowsOnlyItsIconCentred()
 {
     for (const auto position : {UxMultiTabBar::Left, UxMultiTabBar::Top}) {
         BarWindow w(position);
@@ -474,7 +483,7 @@ void tst_UxMultiTabBar::loweredTabOfVsnetShowsOnlyItsIconCentred()
     }
 }
 
-void tst_UxMultiTabBar::textTooLongIsElidedOrLeftOut_data()
+void TestUxMultiTabBar::textTooLongIsElidedOrLeftOut_data()
 {
     QTest::addColumn<int>("room");
     QTest::addColumn<bool>("someText");
@@ -482,7 +491,7 @@ void tst_UxMultiTabBar::textTooLongIsElidedOrLeftOut_data()
     QTest::newRow("room for nothing but an ellipsis") << 2 << false;
 }
 
-void tst_UxMultiTabBar::textTooLongIsElidedOrLeftOut()
+void TestUxMultiTabBar::textTooLongIsElidedOrLeftOut()
 {
     QFETCH(int, room);
     QFETCH(bool, someText);
@@ -508,7 +517,7 @@ void tst_UxMultiTabBar::textTooLongIsElidedOrLeftOut()
     }
 }
 
-void tst_UxMultiTabBar::laterPositionChangesDrawingButNotOrientation()
+void TestUxMultiTabBar::laterPositionChangesDrawingButNotOrientation()
 {
     BarWindow w(UxMultiTabBar::Left);
     w.bar->setStyle(UxMultiTabBar::ORIN3ICON);
@@ -526,7 +535,7 @@ void tst_UxMultiTabBar::laterPositionChangesDrawingButNotOrientation()
     QVERIFY(ink.textCentroid.y() < QRectF(ink.text).center().y());
 }
 
-void tst_UxMultiTabBar::oddTextsAndIconsAreHandled()
+void TestUxMultiTabBar::oddTextsAndIconsAreHandled()
 {
     BarWindow w(UxMultiTabBar::Right);
     w.bar->setStyle(UxMultiTabBar::ORIN3ICON);
@@ -550,7 +559,7 @@ void tst_UxMultiTabBar::oddTextsAndIconsAreHandled()
     QVERIFY(w.bar->button(-1));
 }
 
-void tst_UxMultiTabBar::accessibleRolesNamesAndStates()
+void TestUxMultiTabBar::accessibleRolesNamesAndStates()
 {
     BarWindow w(UxMultiTabBar::Left);
     w.bar->appendTab(redIcon(), 1, QStringLiteral("&Files"));
@@ -585,5 +594,5 @@ void tst_UxMultiTabBar::accessibleRolesNamesAndStates()
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Configure panels"));
 }
 
-QTEST_MAIN(tst_UxMultiTabBar)
+QTEST_MAIN(TestUxMultiTabBar)
 #include "tst_uxmultitabbar.moc"

@@ -49,7 +49,7 @@ public:
 };
 }
 
-class tst_UxPopupFrame : public QObject
+class TestUxPopupFrame : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,8 @@ private Q_SLOTS:
     void init()
     {
         // The offscreen platform cannot raise a popup or grab the keyboard for it.
-        QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support (raise|grabbing|propagateSizeHints))"_qs));
+        QTest::failOnWarning(
+            QRegularExpression(u"^(?!This plugin does not support (raise|grabbing|propagateSizeHints))"_qs));
     }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
@@ -87,7 +88,7 @@ private Q_SLOTS:
     void popupAccessibility();
 };
 
-void tst_UxPopupFrame::collapserDirectionAndArrow_data()
+void TestUxPopupFrame::collapserDirectionAndArrow_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<int>("children");
@@ -102,7 +103,7 @@ void tst_UxPopupFrame::collapserDirectionAndArrow_data()
     QTest::newRow("last of three, vertical") << Qt::Vertical << 3 << 2 << Qt::DownArrow << Qt::UpArrow;
 }
 
-void tst_UxPopupFrame::collapserDirectionAndArrow()
+void TestUxPopupFrame::collapserDirectionAndArrow()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(int, children);
@@ -122,7 +123,7 @@ void tst_UxPopupFrame::collapserDirectionAndArrow()
     QCOMPARE(button->arrowType(), collapsed);
 }
 
-void tst_UxPopupFrame::collapserCollapsesAndPlacesButton()
+void TestUxPopupFrame::collapserCollapsesAndPlacesButton()
 {
     SplitterFixture f(Qt::Horizontal);
     auto *button = new UxSplitterCollapserButton(f.child(0), &f.splitter);
@@ -143,7 +144,7 @@ void tst_UxPopupFrame::collapserCollapsesAndPlacesButton()
     QCOMPARE(bottom->pos(), QPoint(30, v.splitter.height() - v.splitter.handleWidth() - bottom->sizeHint().height()));
 }
 
-void tst_UxPopupFrame::collapserMirrorsInRightToLeft()
+void TestUxPopupFrame::collapserMirrorsInRightToLeft()
 {
     SplitterFixture f(Qt::Horizontal);
     f.splitter.setLayoutDirection(Qt::RightToLeft);
@@ -163,7 +164,7 @@ void tst_UxPopupFrame::collapserMirrorsInRightToLeft()
     QVERIFY(f.splitter.rect().contains(first->geometry()));
 }
 
-void tst_UxPopupFrame::restoreBringsBackSavedSizes()
+void TestUxPopupFrame::restoreBringsBackSavedSizes()
 {
     SplitterFixture f(Qt::Horizontal, 3);
     auto *button = new UxSplitterCollapserButton(f.child(2), &f.splitter);
@@ -177,7 +178,7 @@ void tst_UxPopupFrame::restoreBringsBackSavedSizes()
     QVERIFY(!button->isWidgetCollapsed());
 }
 
-void tst_UxPopupFrame::childStartingCollapsedGetsItsSizeHint_data()
+void TestUxPopupFrame::childStartingCollapsedGetsItsSizeHint_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<int>("expected");
@@ -185,7 +186,7 @@ void tst_UxPopupFrame::childStartingCollapsedGetsItsSizeHint_data()
     QTest::newRow("vertical takes the hint's height") << Qt::Vertical << 77;
 }
 
-void tst_UxPopupFrame::childStartingCollapsedGetsItsSizeHint()
+void TestUxPopupFrame::childStartingCollapsedGetsItsSizeHint()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(int, expected);
@@ -206,7 +207,7 @@ void tst_UxPopupFrame::childStartingCollapsedGetsItsSizeHint()
     QVERIFY2(qAbs(splitter.sizes().at(0) - scaled) <= 1, qPrintable(QString::number(splitter.sizes().at(0))));
 }
 
-void tst_UxPopupFrame::setCollapsedToCurrentStateDoesNothing()
+void TestUxPopupFrame::setCollapsedToCurrentStateDoesNothing()
 {
     SplitterFixture f(Qt::Horizontal);
     auto *button = new UxSplitterCollapserButton(f.child(0), &f.splitter);
@@ -226,7 +227,7 @@ void tst_UxPopupFrame::setCollapsedToCurrentStateDoesNothing()
     QCOMPARE(f.splitter.sizes(), shown);
 }
 
-void tst_UxPopupFrame::childRemovedFromSplitterIgnoresClick()
+void TestUxPopupFrame::childRemovedFromSplitterIgnoresClick()
 {
     SplitterFixture f(Qt::Horizontal);
     QWidget *child = f.child(0);
@@ -243,7 +244,7 @@ void tst_UxPopupFrame::childRemovedFromSplitterIgnoresClick()
     QVERIFY(!button->isWidgetCollapsed());
 }
 
-void tst_UxPopupFrame::collapserFadesInUnderPointer()
+void TestUxPopupFrame::collapserFadesInUnderPointer()
 {
     SplitterFixture f(Qt::Horizontal);
     auto *button = new UxSplitterCollapserButton(f.child(0), &f.splitter);
@@ -267,7 +268,7 @@ void tst_UxPopupFrame::collapserFadesInUnderPointer()
     QVERIFY(button->grab().toImage() != faint);
 }
 
-void tst_UxPopupFrame::collapserSizeHintFollowsOrientation()
+void TestUxPopupFrame::collapserSizeHintFollowsOrientation()
 {
     SplitterFixture h(Qt::Horizontal);
     auto *horizontal = new UxSplitterCollapserButton(h.child(0), &h.splitter);
@@ -278,7 +279,7 @@ void tst_UxPopupFrame::collapserSizeHintFollowsOrientation()
     QCOMPARE(vertical->sizeHint(), QSize(extent * 240 / 100, extent * 3 / 4));
 }
 
-void tst_UxPopupFrame::collapserAccessibility()
+void TestUxPopupFrame::collapserAccessibility()
 {
     SplitterFixture f(Qt::Horizontal);
     auto *button = new UxSplitterCollapserButton(f.child(0), &f.splitter);
@@ -293,7 +294,7 @@ void tst_UxPopupFrame::collapserAccessibility()
     QCOMPARE(iface->text(QAccessible::Name), u"Restore"_qs);
 }
 
-void tst_UxPopupFrame::separatorOrientation_data()
+void TestUxPopupFrame::separatorOrientation_data()
 {
     QTest::addColumn<int>("given"); // -1: the default constructor
     QTest::addColumn<Qt::Orientation>("expected");
@@ -305,7 +306,7 @@ void tst_UxPopupFrame::separatorOrientation_data()
     QTest::newRow("not an orientation") << 7 << Qt::Horizontal << QSize(0, 2) << int(QFrame::HLine);
 }
 
-void tst_UxPopupFrame::separatorOrientation()
+void TestUxPopupFrame::separatorOrientation()
 {
     QFETCH(int, given);
     QFETCH(Qt::Orientation, expected);
@@ -324,7 +325,7 @@ void tst_UxPopupFrame::separatorOrientation()
     QVERIFY(separator->orientation() != expected);
 }
 
-void tst_UxPopupFrame::separatorDrawsALine()
+void TestUxPopupFrame::separatorDrawsALine()
 {
     QWidget window;
     window.resize(100, 100);
@@ -343,7 +344,7 @@ void tst_UxPopupFrame::separatorDrawsALine()
     QCOMPARE(iface->role(), QAccessible::Separator);
 }
 
-void tst_UxPopupFrame::popupStaysOnScreen_data()
+void TestUxPopupFrame::popupStaysOnScreen_data()
 {
     // Screens: Main (0, 0, 1280 x 800) and Side (1280, 200, 1024 x 768); the popup is 200 x 100.
     QTest::addColumn<QPoint>("requested");
@@ -356,7 +357,7 @@ void tst_UxPopupFrame::popupStaysOnScreen_data()
     QTest::newRow("off every screen is left alone") << QPoint(1300, 50) << QPoint(1300, 50);
 }
 
-void tst_UxPopupFrame::popupStaysOnScreen()
+void TestUxPopupFrame::popupStaysOnScreen()
 {
     QFETCH(QPoint, requested);
     QFETCH(QPoint, expected);
@@ -375,7 +376,7 @@ void tst_UxPopupFrame::popupStaysOnScreen()
     popup.hide();
 }
 
-void tst_UxPopupFrame::mainWidgetFillsFrame()
+void TestUxPopupFrame::mainWidgetFillsFrame()
 {
     UxPopupFrame popup;
     QCOMPARE(popup.frameStyle(), int(QFrame::Box | QFrame::Raised));
@@ -394,7 +395,7 @@ void tst_UxPopupFrame::mainWidgetFillsFrame()
     popup.hide();
 }
 
-void tst_UxPopupFrame::execReturnsValueGivenToClose()
+void TestUxPopupFrame::execReturnsValueGivenToClose()
 {
     UxPopupFrame popup;
     popup.resize(100, 50);
@@ -409,7 +410,7 @@ void tst_UxPopupFrame::execReturnsValueGivenToClose()
     QCOMPARE(popup.exec(QPoint(20, 20)), 0);
 }
 
-void tst_UxPopupFrame::escapeAndOutsideClickEndExec()
+void TestUxPopupFrame::escapeAndOutsideClickEndExec()
 {
     UxPopupFrame popup;
     popup.resize(100, 50);
@@ -436,7 +437,7 @@ void tst_UxPopupFrame::escapeAndOutsideClickEndExec()
     QVERIFY(leave.count() >= 1);
 }
 
-void tst_UxPopupFrame::execSurvivesDeletionDuringLoop()
+void TestUxPopupFrame::execSurvivesDeletionDuringLoop()
 {
     QPointer<UxPopupFrame> popup = new UxPopupFrame;
     popup->resize(100, 50);
@@ -445,7 +446,7 @@ void tst_UxPopupFrame::execSurvivesDeletionDuringLoop()
     QVERIFY(popup.isNull());
 }
 
-void tst_UxPopupFrame::popupAccessibility()
+void TestUxPopupFrame::popupAccessibility()
 {
     UxPopupFrame popup;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&popup);
@@ -458,5 +459,5 @@ void tst_UxPopupFrame::popupAccessibility()
     QVERIFY(iface->state().invisible);
 }
 
-QTEST_MAIN(tst_UxPopupFrame)
+QTEST_MAIN(TestUxPopupFrame)
 #include "tst_uxpopupframe.moc"

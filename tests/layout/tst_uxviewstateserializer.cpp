@@ -75,14 +75,8 @@ struct StateOf
 class RecordingMaintainer : public UxViewStateMaintainerBase
 {
 public:
-    void saveViewState() override
-    {
-        calls.append(QStringLiteral("save"));
-    }
-    void restoreViewState() override
-    {
-        calls.append(QStringLiteral("restore"));
-    }
+    void saveViewState() override { calls.append(QStringLiteral("save")); }
+    void restoreViewState() override { calls.append(QStringLiteral("restore")); }
     QStringList calls;
 };
 
@@ -115,7 +109,7 @@ QString line(const QString &output, const QString &name)
 }
 }
 
-class tst_UxViewStateSerializer : public QObject
+class TestUxViewStateSerializer : public QObject
 {
     Q_OBJECT
 
@@ -143,17 +137,17 @@ private Q_SLOTS:
     void damagedSavedStateRestoresWhatItCan();
 };
 
-void tst_UxViewStateSerializer::init()
+void TestUxViewStateSerializer::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
-void tst_UxViewStateSerializer::cleanup()
+void TestUxViewStateSerializer::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxViewStateSerializer::savesKeysOfExpansionSelectionAndCurrent()
+void TestUxViewStateSerializer::savesKeysOfExpansionSelectionAndCurrent()
 {
     QStandardItemModel model;
     QAbstractItemModelTester tester(&model);
@@ -185,7 +179,8 @@ void tst_UxViewStateSerializer::savesKeysOfExpansionSelectionAndCurrent()
     serializer.setView(&view);
     QCOMPARE(serializer.view(), &view);
     QCOMPARE(serializer.selectionModel(), view.selectionModel());
-    QCOMPARE(serializer.expansionKeys(), (QStringList{QStringLiteral("A"), QStringLiteral("A/A1"), QStringLiteral("B/B1")}));
+    QCOMPARE(serializer.expansionKeys(),
+             (QStringList{QStringLiteral("A"), QStringLiteral("A/A1"), QStringLiteral("B/B1")}));
     QCOMPARE(serializer.selectionKeys(), (QStringList{QStringLiteral("B"), QStringLiteral("A/A1")}));
     QCOMPARE(serializer.currentIndexKey(), QStringLiteral("A/A2"));
     QCOMPARE(serializer.scrollState(), qMakePair(0, 0));
@@ -196,7 +191,7 @@ void tst_UxViewStateSerializer::savesKeysOfExpansionSelectionAndCurrent()
     QVERIFY(serializer.expansionKeys().isEmpty());
 }
 
-void tst_UxViewStateSerializer::readsNothingWithoutViewOrSelectionModel()
+void TestUxViewStateSerializer::readsNothingWithoutViewOrSelectionModel()
 {
     PathSerializer serializer;
     QVERIFY(serializer.selectionKeys().isEmpty());
@@ -221,7 +216,7 @@ void tst_UxViewStateSerializer::readsNothingWithoutViewOrSelectionModel()
     QCOMPARE(serializer.lookups, 0);
 }
 
-void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches_data()
+void TestUxViewStateSerializer::restoresWhileTheModelFillsInBatches_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("proxied");
@@ -231,7 +226,7 @@ void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches_data()
     }
 }
 
-void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches()
+void TestUxViewStateSerializer::restoresWhileTheModelFillsInBatches()
 {
     QFETCH(QString, kind);
     QFETCH(bool, proxied);
@@ -245,7 +240,8 @@ void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches()
     if (tree) {
         // Item 6 of a folder arrives in a later batch than the folder itself.
         selection = QStringList{QStringLiteral("Folder 1/Item 2"), QStringLiteral("Folder 3/Item 6")};
-        expansion = QStringList{QStringLiteral("Folder 1"), QStringLiteral("Folder 1/Deep"), QStringLiteral("Folder 4")};
+        expansion =
+            QStringList{QStringLiteral("Folder 1"), QStringLiteral("Folder 1/Deep"), QStringLiteral("Folder 4")};
         current = QStringLiteral("Folder 4/Item 5");
     } else {
         selection = QStringList{QStringLiteral("Row 3"), QStringLiteral("Row 27"), QStringLiteral("Row 48")};
@@ -282,7 +278,7 @@ void tst_UxViewStateSerializer::restoresWhileTheModelFillsInBatches()
     QCOMPARE(f.view->selectionModel()->selectedIndexes().size(), selection.size() * columns);
 }
 
-void tst_UxViewStateSerializer::selectsResolvedKeysAtOnceAndTheRestWhenTheyArrive()
+void TestUxViewStateSerializer::selectsResolvedKeysAtOnceAndTheRestWhenTheyArrive()
 {
     ViewFixture f(QStringLiteral("list"), false, 1);
     appendFlatRows(&f.model, 0, 10, 1);
@@ -309,7 +305,7 @@ void tst_UxViewStateSerializer::selectsResolvedKeysAtOnceAndTheRestWhenTheyArriv
     appendFlatRows(&f.model, 13, 5, 1);
 }
 
-void tst_UxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass_data()
+void TestUxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass_data()
 {
     QTest::addColumn<int>("vertical");
     QTest::addColumn<bool>("applied");
@@ -319,7 +315,7 @@ void tst_UxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass_data
     QTest::newRow("negative") << -1 << false;
 }
 
-void tst_UxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass()
+void TestUxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass()
 {
     QFETCH(int, vertical);
     QFETCH(bool, applied);
@@ -339,7 +335,7 @@ void tst_UxViewStateSerializer::appliesScrollValuesWithinRangeAtTheNextPass()
     QCOMPARE(serializer.scrollState().first, bar->value());
 }
 
-void tst_UxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted_data()
+void TestUxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted_data()
 {
     QTest::addColumn<QString>("victim");
     QTest::newRow("tree view") << QStringLiteral("view");
@@ -347,7 +343,7 @@ void tst_UxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted_data()
     QTest::newRow("model") << QStringLiteral("model");
 }
 
-void tst_UxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted()
+void TestUxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted()
 {
     QFETCH(QString, victim);
     auto model = std::make_unique<QStandardItemModel>();
@@ -381,7 +377,7 @@ void tst_UxViewStateSerializer::stopsWaitingWhenAWatchedObjectIsDeleted()
     }
 }
 
-void tst_UxViewStateSerializer::emptyAndUnresolvableKeys()
+void TestUxViewStateSerializer::emptyAndUnresolvableKeys()
 {
     ViewFixture f(QStringLiteral("tree"), false, 1);
     f.model.appendRow(folderRow(0, 0, 3, 1, true));
@@ -403,9 +399,10 @@ void tst_UxViewStateSerializer::emptyAndUnresolvableKeys()
     QPointer<PathSerializer> guard(restorer);
     restorer->setView(f.view.get());
     const QString huge(100000, QLatin1Char('k'));
-    restorer->restoreFrom({QStringLiteral("Folder 0/Item 1"), QStringLiteral("///"), huge, QStringLiteral("Folder 9/Nope")},
-                          {QStringLiteral("Folder 0"), QStringLiteral("Folder 0/Item 1/Nothing"), QString()},
-                          QStringLiteral("Folder 7/Item 0"), 5, 5);
+    restorer->restoreFrom(
+        {QStringLiteral("Folder 0/Item 1"), QStringLiteral("///"), huge, QStringLiteral("Folder 9/Nope")},
+        {QStringLiteral("Folder 0"), QStringLiteral("Folder 0/Item 1/Nothing"), QString()},
+        QStringLiteral("Folder 7/Item 0"), 5, 5);
     const StateOf state(f.view.get());
     QCOMPARE(state.selection, QStringList{QStringLiteral("Folder 0/Item 1")});
     QCOMPARE(state.expansion, QStringList{QStringLiteral("Folder 0")});
@@ -419,7 +416,7 @@ void tst_UxViewStateSerializer::emptyAndUnresolvableKeys()
     delete guard.data();
 }
 
-void tst_UxViewStateSerializer::aNewViewIsWaitedOnInsteadOfTheOld()
+void TestUxViewStateSerializer::aNewViewIsWaitedOnInsteadOfTheOld()
 {
     ViewFixture first(QStringLiteral("list"), false, 1);
     ViewFixture second(QStringLiteral("list"), false, 1);
@@ -435,7 +432,7 @@ void tst_UxViewStateSerializer::aNewViewIsWaitedOnInsteadOfTheOld()
     QTRY_VERIFY(guard.isNull());
 }
 
-void tst_UxViewStateSerializer::unresolvedRestoreEndsWhenItsTimeIsUp()
+void TestUxViewStateSerializer::unresolvedRestoreEndsWhenItsTimeIsUp()
 {
     ViewFixture f(QStringLiteral("list"), false, 1);
     auto *restorer = new PathSerializer;
@@ -455,7 +452,7 @@ void tst_UxViewStateSerializer::unresolvedRestoreEndsWhenItsTimeIsUp()
     QTRY_VERIFY(guard.isNull());
 }
 
-void tst_UxViewStateSerializer::maintainerSavesBeforeAndRestoresAfterReset()
+void TestUxViewStateSerializer::maintainerSavesBeforeAndRestoresAfterReset()
 {
     QStandardItemModel model;
     appendFlatRows(&model, 0, 5, 1);
@@ -467,8 +464,7 @@ void tst_UxViewStateSerializer::maintainerSavesBeforeAndRestoresAfterReset()
 
     int rowsAtSave = -1;
     int rowsAtRestore = -1;
-    connect(&model, &QAbstractItemModel::modelAboutToBeReset, &maintainer,
-            [&] { rowsAtSave = model.rowCount(); });
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, &maintainer, [&] { rowsAtSave = model.rowCount(); });
     connect(&model, &QAbstractItemModel::modelReset, &maintainer, [&] { rowsAtRestore = model.rowCount(); });
     resetModel(&model);
     QCOMPARE(maintainer.calls, (QStringList{QStringLiteral("save"), QStringLiteral("restore")}));
@@ -476,22 +472,28 @@ void tst_UxViewStateSerializer::maintainerSavesBeforeAndRestoresAfterReset()
     QCOMPARE(rowsAtRestore, 0);
 }
 
-void tst_UxViewStateSerializer::maintainerFollowsOnlyTheLastSetter_data()
+void TestUxViewStateSerializer::maintainerFollowsOnlyTheLastSetter_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("callsForA");
     QTest::addColumn<int>("callsForB");
     // Each setter names a view or a selection model over model A or model B; null is "none".
-    QTest::newRow("selection model, then another") << "selection A" << "selection B" << 0 << 2;
-    QTest::newRow("view, then another") << "view A" << "view B" << 0 << 2;
-    QTest::newRow("view, then a selection model of another model") << "view A" << "selection B" << 0 << 2;
-    QTest::newRow("selection model, then a view of another model") << "selection A" << "view B" << 0 << 2;
-    QTest::newRow("view, then its own selection model") << "view A" << "own selection A" << 2 << 0;
-    QTest::newRow("view, then none") << "view A" << "none" << 0 << 0;
+    QTest::newRow("selection model, then another") << "selection A"
+                                                   << "selection B" << 0 << 2;
+    QTest::newRow("view, then another") << "view A"
+                                        << "view B" << 0 << 2;
+    QTest::newRow("view, then a selection model of another model") << "view A"
+                                                                   << "selection B" << 0 << 2;
+    QTest::newRow("selection model, then a view of another model") << "selection A"
+                                                                   << "view B" << 0 << 2;
+    QTest::newRow("view, then its own selection model") << "view A"
+                                                        << "own selection A" << 2 << 0;
+    QTest::newRow("view, then none") << "view A"
+                                     << "none" << 0 << 0;
 }
 
-void tst_UxViewStateSerializer::maintainerFollowsOnlyTheLastSetter()
+void TestUxViewStateSerializer::maintainerFollowsOnlyTheLastSetter()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -531,7 +533,7 @@ void tst_UxViewStateSerializer::maintainerFollowsOnlyTheLastSetter()
     QCOMPARE(maintainer.calls.size(), callsForB);
 }
 
-void tst_UxViewStateSerializer::roundTripThroughSettingsInTwoProcesses()
+void TestUxViewStateSerializer::roundTripThroughSettingsInTwoProcesses()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -542,8 +544,9 @@ void tst_UxViewStateSerializer::roundTripThroughSettingsInTwoProcesses()
 
     {
         QSettings saved(file, QSettings::IniFormat);
-        QCOMPARE(saved.value(QStringLiteral("expansion")).toStringList(),
-                 (QStringList{QStringLiteral("Folder 1"), QStringLiteral("Folder 1/Deep"), QStringLiteral("Folder 4")}));
+        QCOMPARE(
+            saved.value(QStringLiteral("expansion")).toStringList(),
+            (QStringList{QStringLiteral("Folder 1"), QStringLiteral("Folder 1/Deep"), QStringLiteral("Folder 4")}));
         QCOMPARE(saved.value(QStringLiteral("current")).toString(), QStringLiteral("Folder 1/Item 3"));
     }
 
@@ -556,7 +559,7 @@ void tst_UxViewStateSerializer::roundTripThroughSettingsInTwoProcesses()
     QCOMPARE(line(restored, QStringLiteral("finished")), QStringLiteral("yes"));
 }
 
-void tst_UxViewStateSerializer::damagedSavedStateRestoresWhatItCan_data()
+void TestUxViewStateSerializer::damagedSavedStateRestoresWhatItCan_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("selection");
@@ -568,15 +571,16 @@ void tst_UxViewStateSerializer::damagedSavedStateRestoresWhatItCan_data()
                       "[scroll]\nvertical=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1\\x61)\n")
         << QString() << QStringLiteral("Folder 4") << QStringLiteral("Folder 4/Item 5");
     QTest::newRow("truncated in the middle of a list")
-        << QByteArray("[General]\ncurrent=Folder 2/Deep\nexpansion=Folder 1, Folder 1/De")
-        << QString() << QStringLiteral("Folder 1|Folder 2") << QStringLiteral("Folder 2/Deep");
-    static const char garbage[] = "\xff\xfe\x00\x01[Gen\n=\n\x00\n[General]\nselection=Folder 0/Item 1\n\x80\x81=\x00\n";
+        << QByteArray("[General]\ncurrent=Folder 2/Deep\nexpansion=Folder 1, Folder 1/De") << QString()
+        << QStringLiteral("Folder 1|Folder 2") << QStringLiteral("Folder 2/Deep");
+    static const char garbage[] =
+        "\xff\xfe\x00\x01[Gen\n=\n\x00\n[General]\nselection=Folder 0/Item 1\n\x80\x81=\x00\n";
     QTest::newRow("binary garbage around a good line")
         << QByteArray(garbage, sizeof(garbage) - 1) << QStringLiteral("Folder 0/Item 1") << QString() << QString();
     QTest::newRow("empty file") << QByteArray() << QString() << QString() << QString();
 }
 
-void tst_UxViewStateSerializer::damagedSavedStateRestoresWhatItCan()
+void TestUxViewStateSerializer::damagedSavedStateRestoresWhatItCan()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QString, selection);
@@ -597,5 +601,5 @@ void tst_UxViewStateSerializer::damagedSavedStateRestoresWhatItCan()
     QCOMPARE(line(restored, QStringLiteral("current")), current);
 }
 
-QTEST_MAIN(tst_UxViewStateSerializer)
+QTEST_MAIN(TestUxViewStateSerializer)
 #include "tst_uxviewstateserializer.moc"

@@ -40,8 +40,8 @@ public:
     }
 
     // What an application's subclass does after reading its settings.
-    void restoreFrom(const QStringList &selection, const QStringList &expansion, const QString &current,
-                     int vertical, int horizontal)
+    void restoreFrom(const QStringList &selection, const QStringList &expansion, const QString &current, int vertical,
+                     int horizontal)
     {
         restoreSelection(selection);
         restoreExpanded(expansion);
@@ -121,10 +121,7 @@ public:
         QTimer::singleShot(0, this, [this] { next(); });
     }
 
-    bool done() const
-    {
-        return m_batch >= 2 * m_folders;
-    }
+    bool done() const { return m_batch >= 2 * m_folders; }
 
 private:
     void next()

@@ -29,7 +29,8 @@ struct SelectorFixture
     {
         selector.availableListWidget()->addItems(
             {QStringLiteral("Delta"), QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Bravo")});
-        selector.selectedListWidget()->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+        selector.selectedListWidget()->addItems(
+            {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
         selector.availableListWidget()->setSelectionMode(QAbstractItemView::ExtendedSelection);
         selector.selectedListWidget()->setSelectionMode(QAbstractItemView::ExtendedSelection);
         selector.resize(500, 300);
@@ -50,7 +51,7 @@ struct SelectorFixture
 };
 }
 
-class tst_UxActionSelector : public QObject
+class TestUxActionSelector : public QObject
 {
     Q_OBJECT
 
@@ -79,18 +80,18 @@ private Q_SLOTS:
     void selectorIsAccessible();
 };
 
-void tst_UxActionSelector::init()
+void TestUxActionSelector::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
 }
 
-void tst_UxActionSelector::cleanup()
+void TestUxActionSelector::cleanup()
 {
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxActionSelector::newSelectorHasCaptionsAndDisabledButtons()
+void TestUxActionSelector::newSelectorHasCaptionsAndDisabledButtons()
 {
     UxActionSelector selector;
     QCOMPARE(selector.availableLabel(), QStringLiteral("&Available:"));
@@ -113,26 +114,28 @@ void tst_UxActionSelector::newSelectorHasCaptionsAndDisabledButtons()
     QCOMPARE(selector.availableLabel(), QStringLiteral("&Unused:"));
 }
 
-void tst_UxActionSelector::addMovesSelectionByPolicy_data()
+void TestUxActionSelector::addMovesSelectionByPolicy_data()
 {
     QTest::addColumn<UxActionSelector::InsertionPolicy>("policy");
     QTest::addColumn<QStringList>("expected");
     // "Two" is current in the selected list; Delta, Alpha and Charlie move in that order.
     QTest::newRow("below current") << UxActionSelector::BelowCurrent
-                                   << QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Delta"),
-                                                  QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Three")};
+                                   << QStringList{QStringLiteral("One"),     QStringLiteral("Two"),
+                                                  QStringLiteral("Delta"),   QStringLiteral("Alpha"),
+                                                  QStringLiteral("Charlie"), QStringLiteral("Three")};
     QTest::newRow("at top") << UxActionSelector::AtTop
                             << QStringList{QStringLiteral("Charlie"), QStringLiteral("Alpha"), QStringLiteral("Delta"),
-                                           QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+                                           QStringLiteral("One"),     QStringLiteral("Two"),   QStringLiteral("Three")};
     QTest::newRow("at bottom") << UxActionSelector::AtBottom
-                               << QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"),
-                                              QStringLiteral("Delta"), QStringLiteral("Alpha"), QStringLiteral("Charlie")};
+                               << QStringList{QStringLiteral("One"),   QStringLiteral("Two"),
+                                              QStringLiteral("Three"), QStringLiteral("Delta"),
+                                              QStringLiteral("Alpha"), QStringLiteral("Charlie")};
     QTest::newRow("sorted") << UxActionSelector::Sorted
                             << QStringList{QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Delta"),
-                                           QStringLiteral("One"), QStringLiteral("Three"), QStringLiteral("Two")};
+                                           QStringLiteral("One"),   QStringLiteral("Three"),   QStringLiteral("Two")};
 }
 
-void tst_UxActionSelector::addMovesSelectionByPolicy()
+void TestUxActionSelector::addMovesSelectionByPolicy()
 {
     QFETCH(UxActionSelector::InsertionPolicy, policy);
     QFETCH(QStringList, expected);
@@ -153,21 +156,22 @@ void tst_UxActionSelector::addMovesSelectionByPolicy()
     QCOMPARE(QApplication::focusWidget(), f.selected());
 }
 
-void tst_UxActionSelector::removeSortsTheAvailableList()
+void TestUxActionSelector::removeSortsTheAvailableList()
 {
     SelectorFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.selector));
     f.select(f.selected(), {QStringLiteral("Two"), QStringLiteral("One")});
     QSignalSpy removed(&f.selector, &UxActionSelector::removed);
     f.button("removeButton")->click();
-    QCOMPARE(texts(f.available()), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"),
-                                                QStringLiteral("Delta"), QStringLiteral("One"), QStringLiteral("Two")}));
+    QCOMPARE(texts(f.available()),
+             (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"),
+                          QStringLiteral("Delta"), QStringLiteral("One"), QStringLiteral("Two")}));
     QCOMPARE(texts(f.selected()), QStringList{QStringLiteral("Three")});
     QCOMPARE(removed.count(), 2);
     QCOMPARE(QApplication::focusWidget(), f.available());
 }
 
-void tst_UxActionSelector::upAndDownReorderTheSelectedList()
+void TestUxActionSelector::upAndDownReorderTheSelectedList()
 {
     SelectorFixture f;
     QSignalSpy up(&f.selector, &UxActionSelector::movedUp);
@@ -195,7 +199,7 @@ void tst_UxActionSelector::upAndDownReorderTheSelectedList()
     QCOMPARE(down.count(), 1);
 }
 
-void tst_UxActionSelector::buttonsFollowTheSelection()
+void TestUxActionSelector::buttonsFollowTheSelection()
 {
     SelectorFixture f;
     f.select(f.available(), {QStringLiteral("Alpha")});
@@ -217,14 +221,14 @@ void tst_UxActionSelector::buttonsFollowTheSelection()
         QVERIFY2(!f.button(name)->isEnabled(), name);
 }
 
-void tst_UxActionSelector::doubleClickMovesWhenAllowed_data()
+void TestUxActionSelector::doubleClickMovesWhenAllowed_data()
 {
     QTest::addColumn<bool>("allowed");
     QTest::newRow("allowed") << true;
     QTest::newRow("not allowed") << false;
 }
 
-void tst_UxActionSelector::doubleClickMovesWhenAllowed()
+void TestUxActionSelector::doubleClickMovesWhenAllowed()
 {
     QFETCH(bool, allowed);
     SelectorFixture f;
@@ -247,10 +251,11 @@ void tst_UxActionSelector::doubleClickMovesWhenAllowed()
     QTest::mouseDClick(f.selected()->viewport(), Qt::LeftButton, Qt::NoModifier, back);
     QCOMPARE(removed.count(), 1);
     QCOMPARE(texts(f.available()),
-             (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"), QStringLiteral("Delta")}));
+             (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"),
+                          QStringLiteral("Delta")}));
 }
 
-void tst_UxActionSelector::returnMovesTheCurrentItem()
+void TestUxActionSelector::returnMovesTheCurrentItem()
 {
     SelectorFixture f;
     QVERIFY(QTest::qWaitForWindowActive(&f.selector));
@@ -260,8 +265,9 @@ void tst_UxActionSelector::returnMovesTheCurrentItem()
     f.selected()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     QTest::keyClick(f.available(), Qt::Key_Return);
     QCOMPARE(added.count(), 1);
-    QCOMPARE(texts(f.selected()), (QStringList{QStringLiteral("One"), QStringLiteral("Charlie"), QStringLiteral("Two"),
-                                               QStringLiteral("Three")}));
+    QCOMPARE(texts(f.selected()),
+             (QStringList{QStringLiteral("One"), QStringLiteral("Charlie"), QStringLiteral("Two"),
+                          QStringLiteral("Three")}));
     QCOMPARE(f.selected()->currentItem()->text(), QStringLiteral("Charlie"));
     QCOMPARE(QApplication::focusWidget(), f.selected());
     QSignalSpy removed(&f.selector, &UxActionSelector::removed);
@@ -271,14 +277,14 @@ void tst_UxActionSelector::returnMovesTheCurrentItem()
     QCOMPARE(f.available()->count(), 4);
 }
 
-void tst_UxActionSelector::controlArrowsMoveItems_data()
+void TestUxActionSelector::controlArrowsMoveItems_data()
 {
     QTest::addColumn<bool>("inList");
     QTest::newRow("in a list") << true;
     QTest::newRow("on the selector") << false;
 }
 
-void tst_UxActionSelector::controlArrowsMoveItems()
+void TestUxActionSelector::controlArrowsMoveItems()
 {
     QFETCH(bool, inList);
     SelectorFixture f;
@@ -300,7 +306,7 @@ void tst_UxActionSelector::controlArrowsMoveItems()
     QCOMPARE(f.available()->count(), 4);
 }
 
-void tst_UxActionSelector::keyboardCanBeTurnedOff()
+void TestUxActionSelector::keyboardCanBeTurnedOff()
 {
     SelectorFixture f;
     f.selector.setKeyboardEnabled(false);
@@ -314,7 +320,7 @@ void tst_UxActionSelector::keyboardCanBeTurnedOff()
     QCOMPARE(f.available()->count(), 4);
 }
 
-void tst_UxActionSelector::controlWithOtherKeysPropagates()
+void TestUxActionSelector::controlWithOtherKeysPropagates()
 {
     QWidget window;
     auto *selector = new UxActionSelector(&window);
@@ -327,7 +333,7 @@ void tst_UxActionSelector::controlWithOtherKeysPropagates()
     QVERIFY(move.isAccepted());
 }
 
-void tst_UxActionSelector::buttonSettersChangeOnlyValidButtons()
+void TestUxActionSelector::buttonSettersChangeOnlyValidButtons()
 {
     SelectorFixture f;
     f.selector.setButtonTooltip(QStringLiteral("Use"), UxActionSelector::ButtonAdd);
@@ -351,7 +357,7 @@ void tst_UxActionSelector::buttonSettersChangeOnlyValidButtons()
     }
 }
 
-void tst_UxActionSelector::upDownButtonsCanBeHidden()
+void TestUxActionSelector::upDownButtonsCanBeHidden()
 {
     SelectorFixture f;
     QVERIFY(f.button("upButton")->isVisible());
@@ -364,7 +370,7 @@ void tst_UxActionSelector::upDownButtonsCanBeHidden()
     QVERIFY(f.button("downButton")->isVisible());
 }
 
-void tst_UxActionSelector::iconsFollowLayoutDirection_data()
+void TestUxActionSelector::iconsFollowLayoutDirection_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<QString>("addIcon");
@@ -373,7 +379,7 @@ void tst_UxActionSelector::iconsFollowLayoutDirection_data()
     QTest::newRow("right to left") << Qt::RightToLeft << QStringLiteral("go-previous") << QStringLiteral("go-next");
 }
 
-void tst_UxActionSelector::iconsFollowLayoutDirection()
+void TestUxActionSelector::iconsFollowLayoutDirection()
 {
     QFETCH(Qt::LayoutDirection, direction);
     QFETCH(QString, addIcon);
@@ -385,12 +391,13 @@ void tst_UxActionSelector::iconsFollowLayoutDirection()
         QCOMPARE(selector.findChild<QToolButton *>(QStringLiteral("addButton"))->icon().name(), addIcon);
         QCOMPARE(selector.findChild<QToolButton *>(QStringLiteral("removeButton"))->icon().name(), removeIcon);
         selector.setButtonIcon(QStringLiteral("dialog-ok"), UxActionSelector::ButtonUp);
-        QCOMPARE(selector.findChild<QToolButton *>(QStringLiteral("upButton"))->icon().name(), QStringLiteral("dialog-ok"));
+        QCOMPARE(selector.findChild<QToolButton *>(QStringLiteral("upButton"))->icon().name(),
+                 QStringLiteral("dialog-ok"));
     }
     TestIconTheme::uninstall();
 }
 
-void tst_UxActionSelector::hugeListsMoveWithoutLoss()
+void TestUxActionSelector::hugeListsMoveWithoutLoss()
 {
     UxActionSelector selector;
     QStringList names;
@@ -409,7 +416,7 @@ void tst_UxActionSelector::hugeListsMoveWithoutLoss()
     QCOMPARE(selector.selectedListWidget()->item(2499)->text(), QStringLiteral("Entry 04998"));
 }
 
-void tst_UxActionSelector::selectorIsAccessible()
+void TestUxActionSelector::selectorIsAccessible()
 {
     SelectorFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.selector));
@@ -435,5 +442,5 @@ void tst_UxActionSelector::selectorIsAccessible()
     QTRY_COMPARE(f.selected()->count(), 4);
 }
 
-QTEST_MAIN(tst_UxActionSelector)
+QTEST_MAIN(TestUxActionSelector)
 #include "tst_uxactionselector.moc"

@@ -34,7 +34,7 @@ void selectRow(UxEditListWidget *widget, int row)
 }
 }
 
-class tst_UxEditListWidget : public QObject
+class TestUxEditListWidget : public QObject
 {
     Q_OBJECT
 
@@ -73,17 +73,17 @@ private Q_SLOTS:
     void widgetIsAccessible();
 };
 
-void tst_UxEditListWidget::init()
+void TestUxEditListWidget::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
 }
 
-void tst_UxEditListWidget::cleanup()
+void TestUxEditListWidget::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxEditListWidget::newWidgetHasEditorListAndButtons()
+void TestUxEditListWidget::newWidgetHasEditorListAndButtons()
 {
     UxEditListWidget widget;
     QVERIFY(widget.lineEdit());
@@ -95,9 +95,9 @@ void tst_UxEditListWidget::newWidgetHasEditorListAndButtons()
     QVERIFY(widget.currentText().isEmpty());
     QCOMPARE(widget.sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
     const QList<QPair<QPushButton *, QString>> buttons = {{widget.addButton(), QStringLiteral("&Add")},
-                                                         {widget.removeButton(), QStringLiteral("&Remove")},
-                                                         {widget.upButton(), QStringLiteral("Move &Up")},
-                                                         {widget.downButton(), QStringLiteral("Move &Down")}};
+                                                          {widget.removeButton(), QStringLiteral("&Remove")},
+                                                          {widget.upButton(), QStringLiteral("Move &Up")},
+                                                          {widget.downButton(), QStringLiteral("Move &Down")}};
     for (const auto &entry : buttons) {
         QVERIFY(entry.first);
         QCOMPARE(entry.first->text(), entry.second);
@@ -111,7 +111,7 @@ void tst_UxEditListWidget::newWidgetHasEditorListAndButtons()
     QCOMPARE(nextOutside(widget.upButton()), widget.downButton());
 }
 
-void tst_UxEditListWidget::addButtonFollowsTheTypedText_data()
+void TestUxEditListWidget::addButtonFollowsTheTypedText_data()
 {
     QTest::addColumn<bool>("check");
     QTest::addColumn<QString>("text");
@@ -125,7 +125,7 @@ void tst_UxEditListWidget::addButtonFollowsTheTypedText_data()
     QTest::newRow("checked, empty") << true << QString() << false;
 }
 
-void tst_UxEditListWidget::addButtonFollowsTheTypedText()
+void TestUxEditListWidget::addButtonFollowsTheTypedText()
 {
     QFETCH(bool, check);
     QFETCH(QString, text);
@@ -141,7 +141,7 @@ void tst_UxEditListWidget::addButtonFollowsTheTypedText()
         QCOMPARE(widget.addButton()->isEnabled(), check);
 }
 
-void tst_UxEditListWidget::validatorGatesTheAddButton()
+void TestUxEditListWidget::validatorGatesTheAddButton()
 {
     UxEditListWidget widget;
     widget.lineEdit()->setValidator(new QIntValidator(10, 99, widget.lineEdit()));
@@ -151,7 +151,7 @@ void tst_UxEditListWidget::validatorGatesTheAddButton()
     QVERIFY(widget.addButton()->isEnabled());
 }
 
-void tst_UxEditListWidget::addingWithoutSelectionPutsTextOnTop()
+void TestUxEditListWidget::addingWithoutSelectionPutsTextOnTop()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -168,7 +168,7 @@ void tst_UxEditListWidget::addingWithoutSelectionPutsTextOnTop()
     QCOMPARE(widget.currentItem(), -1);
 }
 
-void tst_UxEditListWidget::addingTwiceKeepsOneEntryWithoutCheck()
+void TestUxEditListWidget::addingTwiceKeepsOneEntryWithoutCheck()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -178,7 +178,7 @@ void tst_UxEditListWidget::addingTwiceKeepsOneEntryWithoutCheck()
     QCOMPARE(widget.items(), threeEntries);
 }
 
-void tst_UxEditListWidget::returnInTheEditorAddsAndIsConsumed()
+void TestUxEditListWidget::returnInTheEditorAddsAndIsConsumed()
 {
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
@@ -206,7 +206,7 @@ void tst_UxEditListWidget::returnInTheEditorAddsAndIsConsumed()
     QVERIFY(dialog.isVisible());
 }
 
-void tst_UxEditListWidget::typingEditsTheSelectedEntryLive()
+void TestUxEditListWidget::typingEditsTheSelectedEntryLive()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -226,7 +226,7 @@ void tst_UxEditListWidget::typingEditsTheSelectedEntryLive()
     QCOMPARE(widget.currentItem(), -1);
 }
 
-void tst_UxEditListWidget::selectingAnEntryShowsItInTheEditor()
+void TestUxEditListWidget::selectingAnEntryShowsItInTheEditor()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -241,7 +241,7 @@ void tst_UxEditListWidget::selectingAnEntryShowsItInTheEditor()
     QCOMPARE(changed.count(), 0);
 }
 
-void tst_UxEditListWidget::removeTakesTheSelectedEntry()
+void TestUxEditListWidget::removeTakesTheSelectedEntry()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -261,21 +261,27 @@ void tst_UxEditListWidget::removeTakesTheSelectedEntry()
     QVERIFY(widget.lineEdit()->hasFocus());
 }
 
-void tst_UxEditListWidget::moveButtonsSwapEntries_data()
+void TestUxEditListWidget::moveButtonsSwapEntries_data()
 {
     QTest::addColumn<bool>("up");
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("selectedAfter");
     QTest::newRow("up from the middle") << true << 1
-                                        << QStringList{QStringLiteral("east"), QStringLiteral("north"), QStringLiteral("south")} << 0;
+                                        << QStringList{QStringLiteral("east"), QStringLiteral("north"),
+                                                       QStringLiteral("south")}
+                                        << 0;
     QTest::newRow("up from the bottom") << true << 2
-                                        << QStringList{QStringLiteral("north"), QStringLiteral("south"), QStringLiteral("east")} << 1;
+                                        << QStringList{QStringLiteral("north"), QStringLiteral("south"),
+                                                       QStringLiteral("east")}
+                                        << 1;
     QTest::newRow("down from the top") << false << 0
-                                       << QStringList{QStringLiteral("east"), QStringLiteral("north"), QStringLiteral("south")} << 1;
+                                       << QStringList{QStringLiteral("east"), QStringLiteral("north"),
+                                                      QStringLiteral("south")}
+                                       << 1;
 }
 
-void tst_UxEditListWidget::moveButtonsSwapEntries()
+void TestUxEditListWidget::moveButtonsSwapEntries()
 {
     QFETCH(bool, up);
     QFETCH(int, row);
@@ -291,7 +297,7 @@ void tst_UxEditListWidget::moveButtonsSwapEntries()
     QCOMPARE(changed.count(), 1);
 }
 
-void tst_UxEditListWidget::moveUpOnFirstRowChangesNothing()
+void TestUxEditListWidget::moveUpOnFirstRowChangesNothing()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -309,7 +315,7 @@ void tst_UxEditListWidget::moveUpOnFirstRowChangesNothing()
     QCOMPARE(changed.count(), 0);
 }
 
-void tst_UxEditListWidget::moveButtonsFollowTheSelectedRow()
+void TestUxEditListWidget::moveButtonsFollowTheSelectedRow()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -329,7 +335,7 @@ void tst_UxEditListWidget::moveButtonsFollowTheSelectedRow()
     QVERIFY(widget.removeButton()->isEnabled());
 }
 
-void tst_UxEditListWidget::upAndDownInTheEditorMoveThroughTheList()
+void TestUxEditListWidget::upAndDownInTheEditorMoveThroughTheList()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -346,7 +352,7 @@ void tst_UxEditListWidget::upAndDownInTheEditorMoveThroughTheList()
     QCOMPARE(widget.items(), threeEntries);
 }
 
-void tst_UxEditListWidget::settersAndInsertsEmitNothing()
+void TestUxEditListWidget::settersAndInsertsEmitNothing()
 {
     UxEditListWidget widget;
     QSignalSpy changed(&widget, &UxEditListWidget::changed);
@@ -354,9 +360,10 @@ void tst_UxEditListWidget::settersAndInsertsEmitNothing()
     widget.insertItem(QStringLiteral("west"));
     widget.insertItem(QStringLiteral("centre"), 0);
     widget.insertStringList({QStringLiteral("up"), QStringLiteral("down")}, 2);
-    QCOMPARE(widget.items(), (QStringList{QStringLiteral("centre"), QStringLiteral("north"), QStringLiteral("up"),
-                                          QStringLiteral("down"), QStringLiteral("east"), QStringLiteral("south"),
-                                          QStringLiteral("west")}));
+    QCOMPARE(
+        widget.items(),
+        (QStringList{QStringLiteral("centre"), QStringLiteral("north"), QStringLiteral("up"), QStringLiteral("down"),
+                     QStringLiteral("east"), QStringLiteral("south"), QStringLiteral("west")}));
     QCOMPARE(widget.count(), 7);
     QCOMPARE(widget.text(2), QStringLiteral("up"));
     QVERIFY(widget.text(99).isEmpty());
@@ -364,19 +371,23 @@ void tst_UxEditListWidget::settersAndInsertsEmitNothing()
     QCOMPARE(changed.count(), 0);
 }
 
-void tst_UxEditListWidget::insertStringListHonoursTheIndex_data()
+void TestUxEditListWidget::insertStringListHonoursTheIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("negative appends") << -1 << QStringList{QStringLiteral("north"), QStringLiteral("east"), QStringLiteral("south"),
-                                                           QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("at the start") << 0 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("north"),
-                                                      QStringLiteral("east"), QStringLiteral("south")};
-    QTest::newRow("past the end appends") << 50 << QStringList{QStringLiteral("north"), QStringLiteral("east"), QStringLiteral("south"),
-                                                               QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("negative appends") << -1
+                                      << QStringList{QStringLiteral("north"), QStringLiteral("east"),
+                                                     QStringLiteral("south"), QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("at the start") << 0
+                                  << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("north"),
+                                                 QStringLiteral("east"), QStringLiteral("south")};
+    QTest::newRow("past the end appends")
+        << 50
+        << QStringList{QStringLiteral("north"), QStringLiteral("east"), QStringLiteral("south"), QStringLiteral("a"),
+                       QStringLiteral("b")};
 }
 
-void tst_UxEditListWidget::insertStringListHonoursTheIndex()
+void TestUxEditListWidget::insertStringListHonoursTheIndex()
 {
     QFETCH(int, index);
     QFETCH(QStringList, expected);
@@ -386,7 +397,7 @@ void tst_UxEditListWidget::insertStringListHonoursTheIndex()
     QCOMPARE(widget.items(), expected);
 }
 
-void tst_UxEditListWidget::clearEmitsChanged()
+void TestUxEditListWidget::clearEmitsChanged()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -398,7 +409,7 @@ void tst_UxEditListWidget::clearEmitsChanged()
     QVERIFY(widget.lineEdit()->text().isEmpty());
 }
 
-void tst_UxEditListWidget::buttonSetsCreateAndDeleteButtons_data()
+void TestUxEditListWidget::buttonSetsCreateAndDeleteButtons_data()
 {
     QTest::addColumn<int>("buttons");
     QTest::newRow("none") << 0;
@@ -407,7 +418,7 @@ void tst_UxEditListWidget::buttonSetsCreateAndDeleteButtons_data()
     QTest::newRow("all") << int(UxEditListWidget::All);
 }
 
-void tst_UxEditListWidget::buttonSetsCreateAndDeleteButtons()
+void TestUxEditListWidget::buttonSetsCreateAndDeleteButtons()
 {
     QFETCH(int, buttons);
     const UxEditListWidget::Buttons set(buttons);
@@ -435,7 +446,7 @@ void tst_UxEditListWidget::buttonSetsCreateAndDeleteButtons()
     QVERIFY(widget.count() <= 3);
 }
 
-void tst_UxEditListWidget::comboEditorIsUsed()
+void TestUxEditListWidget::comboEditorIsUsed()
 {
     auto *combo = new QComboBox;
     combo->setEditable(true);
@@ -453,14 +464,14 @@ void tst_UxEditListWidget::comboEditorIsUsed()
     QCOMPARE(added.count(), 1);
 }
 
-void tst_UxEditListWidget::replacingAComboEditorDeletesItOnce_data()
+void TestUxEditListWidget::replacingAComboEditorDeletesItOnce_data()
 {
     QTest::addColumn<bool>("byAnotherCombo");
     QTest::newRow("by another combo") << true;
     QTest::newRow("by the default editor") << false;
 }
 
-void tst_UxEditListWidget::replacingAComboEditorDeletesItOnce()
+void TestUxEditListWidget::replacingAComboEditorDeletesItOnce()
 {
     QFETCH(bool, byAnotherCombo);
     auto *first = new QComboBox;
@@ -498,7 +509,7 @@ void tst_UxEditListWidget::replacingAComboEditorDeletesItOnce()
     QCOMPARE(widget.findChildren<QLineEdit *>().size(), 1);
 }
 
-void tst_UxEditListWidget::reinstallingTheSameEditorKeepsIt()
+void TestUxEditListWidget::reinstallingTheSameEditorKeepsIt()
 {
     auto *combo = new QComboBox;
     combo->setEditable(true);
@@ -515,7 +526,7 @@ void tst_UxEditListWidget::reinstallingTheSameEditorKeepsIt()
     QCOMPARE(changed.count(), 1);
 }
 
-void tst_UxEditListWidget::editorWithoutLineEditFallsBackToPlainEditor()
+void TestUxEditListWidget::editorWithoutLineEditFallsBackToPlainEditor()
 {
     QComboBox fixed;
     fixed.addItems({QStringLiteral("one"), QStringLiteral("two")});
@@ -527,7 +538,7 @@ void tst_UxEditListWidget::editorWithoutLineEditFallsBackToPlainEditor()
     QVERIFY(widget.addButton()->isEnabled());
 }
 
-void tst_UxEditListWidget::emptyAndDuplicateEntriesAreHeld()
+void TestUxEditListWidget::emptyAndDuplicateEntriesAreHeld()
 {
     UxEditListWidget widget;
     widget.setItems({QString(), QStringLiteral("same"), QStringLiteral("same")});
@@ -541,7 +552,7 @@ void tst_UxEditListWidget::emptyAndDuplicateEntriesAreHeld()
     QCOMPARE(widget.items(), (QStringList{QString(), QStringLiteral("same")}));
 }
 
-void tst_UxEditListWidget::hugeListChecksEveryEntry()
+void TestUxEditListWidget::hugeListChecksEveryEntry()
 {
     UxEditListWidget widget(UxEditListWidget::CustomEditor(), nullptr, true);
     QStringList many;
@@ -557,7 +568,7 @@ void tst_UxEditListWidget::hugeListChecksEveryEntry()
     QCOMPARE(widget.text(0), QStringLiteral("item 100000"));
 }
 
-void tst_UxEditListWidget::widgetIsAccessible()
+void TestUxEditListWidget::widgetIsAccessible()
 {
     UxEditListWidget widget;
     widget.setItems(threeEntries);
@@ -581,5 +592,5 @@ void tst_UxEditListWidget::widgetIsAccessible()
     QTRY_COMPARE(widget.count(), 4);
 }
 
-QTEST_MAIN(tst_UxEditListWidget)
+QTEST_MAIN(TestUxEditListWidget)
 #include "tst_uxeditlistwidget.moc"

@@ -19,8 +19,8 @@ inline QStringList exposedTexts(QWidget *widget)
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
         if (!iface)
             continue;
-        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
-                                    QAccessible::Help, QAccessible::Accelerator})
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help,
+                                    QAccessible::Accelerator})
             texts << iface->text(t);
         if (QAccessibleTextInterface *text = iface->textInterface()) {
             texts << text->text(0, text->characterCount());

@@ -226,8 +226,8 @@ void TestUxNewPassword::statusFollowsFields_data()
     QTest::addColumn<Status>("status");
     QTest::addColumn<bool>("warningColour");
     QTest::newRow("empty allowed") << 0 << 1 << QString() << QString() << UxNewPasswordWidget::WeakPassword << false;
-    QTest::newRow("empty refused") << 1 << 1 << QString() << QString()
-                                   << UxNewPasswordWidget::EmptyPasswordNotAllowed << false;
+    QTest::newRow("empty refused") << 1 << 1 << QString() << QString() << UxNewPasswordWidget::EmptyPasswordNotAllowed
+                                   << false;
     QTest::newRow("too short") << 6 << 1 << u"abcde"_s << u"abcde"_s << UxNewPasswordWidget::PasswordTooShort << false;
     QTest::newRow("prefix") << 0 << 1 << u"abcdef"_s << u"abc"_s << UxNewPasswordWidget::PasswordNotVerified << false;
     QTest::newRow("mismatch") << 0 << 1 << u"abcdef"_s << u"abd"_s << UxNewPasswordWidget::PasswordNotVerified << true;
@@ -457,7 +457,8 @@ void TestUxNewPassword::dialogShowsStatus_data()
     QTest::addColumn<bool>("okEnabled");
     QTest::addColumn<QString>("text");
     QTest::addColumn<UxMessageWidget::MessageType>("type");
-    QTest::newRow("empty") << 1 << QString() << QString() << false << u"Password is empty."_s << UxMessageWidget::Warning;
+    QTest::newRow("empty") << 1 << QString() << QString() << false << u"Password is empty."_s
+                           << UxMessageWidget::Warning;
     QTest::newRow("too short") << 6 << u"abcde"_s << u"abcde"_s << false
                                << u"Password must be at least 6 character(s) long."_s << UxMessageWidget::Error;
     QTest::newRow("one character") << 2 << u"a"_s << u"a"_s << false

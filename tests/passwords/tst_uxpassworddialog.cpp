@@ -12,9 +12,9 @@
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFormLayout>
-#include <QLoggingCategory>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -292,9 +292,7 @@ void TestUxPasswordDialog::contextMenuOffersRevealWhenVisible()
             menu->close();
         });
     };
-    auto request = [&edit] {
-        Q_EMIT edit.lineEdit()->customContextMenuRequested(QPoint(5, 5));
-    };
+    auto request = [&edit] { Q_EMIT edit.lineEdit()->customContextMenuRequested(QPoint(5, 5)); };
 
     inspect();
     request();
@@ -416,11 +414,11 @@ void TestUxPasswordDialog::flagsShowTheirParts_data()
     QTest::newRow("domain without user") << int(UxPasswordDialog::WithDomainLine) << QStringList{u"passEdit"_s}
                                          << withoutUser;
     QTest::newRow("user and domain") << int(UxPasswordDialog::WithUsernameLine | UxPasswordDialog::WithDomainLine)
-                                     << QStringList{u"passEdit"_s, u"userEdit"_s, u"userNameLabel"_s,
-                                                    u"domainEdit"_s, u"domainLabel"_s}
+                                     << QStringList{u"passEdit"_s, u"userEdit"_s, u"userNameLabel"_s, u"domainEdit"_s,
+                                                    u"domainLabel"_s}
                                      << withUser;
-    QTest::newRow("keep") << int(UxPasswordDialog::WithKeepPassword)
-                          << QStringList{u"passEdit"_s, u"keepCheckBox"_s} << withoutUser;
+    QTest::newRow("keep") << int(UxPasswordDialog::WithKeepPassword) << QStringList{u"passEdit"_s, u"keepCheckBox"_s}
+                          << withoutUser;
     QTest::newRow("anonymous") << int(UxPasswordDialog::WithAnonymousLogin)
                                << QStringList{u"passEdit"_s, u"anonymousRadioButton"_s, u"usePasswordButton"_s}
                                << withoutUser;
@@ -435,9 +433,16 @@ void TestUxPasswordDialog::flagsShowTheirParts()
     QCOMPARE(dialog.objectName(), u"UxPasswordDialog"_s);
     QCOMPARE(dialog.windowTitle(), u"Password"_s);
     QCOMPARE(dialog.prompt(), prompt);
-    const QStringList names{u"anonymousRadioButton"_s, u"usePasswordButton"_s, u"userEdit"_s, u"domainEdit"_s,
-                            u"passEdit"_s, u"keepCheckBox"_s, u"userNameLabel"_s, u"domainLabel"_s,
-                            u"errorMessage"_s, u"userEditContextHelpButton"_s};
+    const QStringList names{u"anonymousRadioButton"_s,
+                            u"usePasswordButton"_s,
+                            u"userEdit"_s,
+                            u"domainEdit"_s,
+                            u"passEdit"_s,
+                            u"keepCheckBox"_s,
+                            u"userNameLabel"_s,
+                            u"domainLabel"_s,
+                            u"errorMessage"_s,
+                            u"userEditContextHelpButton"_s};
     for (const QString &name : names) {
         auto *w = dialog.findChild<QWidget *>(name);
         QVERIFY2(w, qPrintable(name));
@@ -458,8 +463,9 @@ void TestUxPasswordDialog::flagsShowTheirParts()
 
 void TestUxPasswordDialog::readOnlyFlags()
 {
-    UxPasswordDialog dialog(nullptr, UxPasswordDialog::WithUsernameLine | UxPasswordDialog::UsernameFixed
-                                         | UxPasswordDialog::WithDomainLine | UxPasswordDialog::DomainFixed);
+    UxPasswordDialog dialog(nullptr,
+                            UxPasswordDialog::WithUsernameLine | UxPasswordDialog::UsernameFixed
+                                | UxPasswordDialog::WithDomainLine | UxPasswordDialog::DomainFixed);
     QVERIFY(dialog.findChild<QLineEdit *>(u"userEdit"_s)->isReadOnly());
     QVERIFY(dialog.findChild<QLineEdit *>(u"domainEdit"_s)->isReadOnly());
     QCOMPARE(dialog.findChild<QWidget *>(u"credentialsGroup"_s)->focusProxy(),
@@ -567,7 +573,8 @@ void TestUxPasswordDialog::commentLinesStayOnTopInOrder()
 {
     UxPasswordDialog dialog(nullptr, UxPasswordDialog::WithUsernameLine);
     dialog.addCommentLine(u"Server:"_s, u"archive.example"_s);
-    dialog.addCommentLine(u"Reason:"_s, u"The <b>catalogue</b> needs a log-in to show entries that a long comment describes in full."_s);
+    dialog.addCommentLine(
+        u"Reason:"_s, u"The <b>catalogue</b> needs a log-in to show entries that a long comment describes in full."_s);
     auto *form = dialog.findChild<QFormLayout *>(u"formLayout"_s);
     QVERIFY(form);
     auto labelAt = [form](int row, QFormLayout::ItemRole role) {
@@ -630,7 +637,8 @@ void TestUxPasswordDialog::blockingErrorLeavesOnlyCancel()
 {
     UxPasswordDialog dialog(nullptr, UxPasswordDialog::WithUsernameLine | UxPasswordDialog::WithKeepPassword);
     dialog.showErrorMessage(u"The account is locked."_s, UxPasswordDialog::BlockingError);
-    for (const QString &name : {u"userNameLabel"_s, u"userEdit"_s, u"passwordLabel"_s, u"passEdit"_s, u"keepCheckBox"_s})
+    for (const QString &name :
+         {u"userNameLabel"_s, u"userEdit"_s, u"passwordLabel"_s, u"passEdit"_s, u"keepCheckBox"_s})
         QVERIFY2(!dialog.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
     QVERIFY(!dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->isEnabled());
@@ -750,8 +758,9 @@ void TestUxPasswordDialog::typedPasswordLeaksNowhere()
     capturedMessages.clear();
     previousHandler = qInstallMessageHandler(captureMessage);
 
-    auto *dialog = new UxPasswordDialog(nullptr, UxPasswordDialog::WithUsernameLine | UxPasswordDialog::WithKeepPassword
-                                                     | UxPasswordDialog::WithDomainLine);
+    auto *dialog = new UxPasswordDialog(nullptr,
+                                        UxPasswordDialog::WithUsernameLine | UxPasswordDialog::WithKeepPassword
+                                            | UxPasswordDialog::WithDomainLine);
     dialog->setUsername(u"ash"_s);
     dialog->setKeepPassword(true);
     dialog->show();
@@ -763,7 +772,8 @@ void TestUxPasswordDialog::typedPasswordLeaksNowhere()
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog);
     QCOMPARE(iface->role(), QAccessible::Dialog);
     QCOMPARE(iface->text(QAccessible::Name), u"Password"_s);
-    QAccessibleInterface *keep = QAccessible::queryAccessibleInterface(dialog->findChild<QCheckBox *>(u"keepCheckBox"_s));
+    QAccessibleInterface *keep =
+        QAccessible::queryAccessibleInterface(dialog->findChild<QCheckBox *>(u"keepCheckBox"_s));
     QCOMPARE(keep->role(), QAccessible::CheckBox);
     QVERIFY(keep->state().checked);
     const QStringList whileTyped = exposedTexts(dialog);

@@ -78,7 +78,7 @@ void sendDrop(QWidget *widget, QMimeData *mime)
 }
 }
 
-class tst_UxColorWidgets : public QObject
+class TestUxColorWidgets : public QObject
 {
     Q_OBJECT
 
@@ -124,18 +124,18 @@ private Q_SLOTS:
     void comboIsAccessible();
 };
 
-void tst_UxColorWidgets::init()
+void TestUxColorWidgets::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
     QGuiApplication::clipboard()->clear();
 }
 
-void tst_UxColorWidgets::cleanup()
+void TestUxColorWidgets::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxColorWidgets::buttonEmitsChangedOnlyForANewColor()
+void TestUxColorWidgets::buttonEmitsChangedOnlyForANewColor()
 {
     UxColorButton button;
     QSignalSpy spy(&button, &UxColorButton::changed);
@@ -149,7 +149,7 @@ void tst_UxColorWidgets::buttonEmitsChangedOnlyForANewColor()
     QCOMPARE(button.property("color").value<QColor>(), QColor());
 }
 
-void tst_UxColorWidgets::buttonConstructorsStoreWithoutSignal()
+void TestUxColorWidgets::buttonConstructorsStoreWithoutSignal()
 {
     UxColorButton plain;
     QVERIFY(!plain.color().isValid());
@@ -166,7 +166,7 @@ void tst_UxColorWidgets::buttonConstructorsStoreWithoutSignal()
     QCOMPARE(user.name(), "color");
 }
 
-void tst_UxColorWidgets::buttonPaintsColorOverCheckerboard_data()
+void TestUxColorWidgets::buttonPaintsColorOverCheckerboard_data()
 {
     QTest::addColumn<int>("alpha");
     QTest::addColumn<Qt::LayoutDirection>("direction");
@@ -176,7 +176,7 @@ void tst_UxColorWidgets::buttonPaintsColorOverCheckerboard_data()
     QTest::newRow("half, right to left") << 128 << Qt::RightToLeft;
 }
 
-void tst_UxColorWidgets::buttonPaintsColorOverCheckerboard()
+void TestUxColorWidgets::buttonPaintsColorOverCheckerboard()
 {
     QFETCH(int, alpha);
     QFETCH(Qt::LayoutDirection, direction);
@@ -197,7 +197,7 @@ void tst_UxColorWidgets::buttonPaintsColorOverCheckerboard()
         QVERIFY2(closeTo(QColor(rgb), overBlack) || closeTo(QColor(rgb), overWhite), qPrintable(QColor(rgb).name()));
 }
 
-void tst_UxColorWidgets::invalidColorLeavesPanelEmpty()
+void TestUxColorWidgets::invalidColorLeavesPanelEmpty()
 {
     QPushButton reference;
     reference.resize(80, 40);
@@ -207,7 +207,7 @@ void tst_UxColorWidgets::invalidColorLeavesPanelEmpty()
     QCOMPARE(centrePixel(&button), centrePixel(&reference));
 }
 
-void tst_UxColorWidgets::disabledButtonShowsBackground()
+void TestUxColorWidgets::disabledButtonShowsBackground()
 {
     UxColorButton button(Qt::red);
     button.resize(80, 40);
@@ -215,7 +215,7 @@ void tst_UxColorWidgets::disabledButtonShowsBackground()
     QCOMPARE(centrePixel(&button), button.palette().color(QPalette::Disabled, button.backgroundRole()));
 }
 
-void tst_UxColorWidgets::dialogAcceptedTakesItsColor()
+void TestUxColorWidgets::dialogAcceptedTakesItsColor()
 {
     UxColorButton button(Qt::red);
     QSignalSpy spy(&button, &UxColorButton::changed);
@@ -239,7 +239,7 @@ void tst_UxColorWidgets::dialogAcceptedTakesItsColor()
     QTRY_VERIFY(!openDialogOf(&button));
 }
 
-void tst_UxColorWidgets::dialogRejectedKeepsColor()
+void TestUxColorWidgets::dialogRejectedKeepsColor()
 {
     UxColorButton button(Qt::red, Qt::yellow);
     QSignalSpy spy(&button, &UxColorButton::changed);
@@ -253,7 +253,7 @@ void tst_UxColorWidgets::dialogRejectedKeepsColor()
     QCOMPARE(spy.count(), 0);
 }
 
-void tst_UxColorWidgets::secondClickRaisesTheOpenDialog()
+void TestUxColorWidgets::secondClickRaisesTheOpenDialog()
 {
     UxColorButton button(Qt::red);
     button.click();
@@ -275,7 +275,7 @@ void tst_UxColorWidgets::secondClickRaisesTheOpenDialog()
     QTRY_VERIFY(!openDialogOf(&button));
 }
 
-void tst_UxColorWidgets::dialogFollowsAlphaFlag()
+void TestUxColorWidgets::dialogFollowsAlphaFlag()
 {
     UxColorButton button(QColor(10, 20, 30, 40));
     button.click();
@@ -294,7 +294,7 @@ void tst_UxColorWidgets::dialogFollowsAlphaFlag()
     QTRY_COMPARE(button.color(), QColor(1, 2, 3, 4));
 }
 
-void tst_UxColorWidgets::copyPutsColorAndNameOnClipboard()
+void TestUxColorWidgets::copyPutsColorAndNameOnClipboard()
 {
     const QList<QKeySequence> bindings = QKeySequence::keyBindings(QKeySequence::Copy);
     QVERIFY(!bindings.isEmpty());
@@ -309,7 +309,7 @@ void tst_UxColorWidgets::copyPutsColorAndNameOnClipboard()
     }
 }
 
-void tst_UxColorWidgets::pasteTakesClipboardColor_data()
+void TestUxColorWidgets::pasteTakesClipboardColor_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colorData");
@@ -322,7 +322,7 @@ void tst_UxColorWidgets::pasteTakesClipboardColor_data()
     QTest::newRow("empty clipboard") << QString() << QColor() << QColor();
 }
 
-void tst_UxColorWidgets::pasteTakesClipboardColor()
+void TestUxColorWidgets::pasteTakesClipboardColor()
 {
     QFETCH(QString, text);
     QFETCH(QColor, colorData);
@@ -342,7 +342,7 @@ void tst_UxColorWidgets::pasteTakesClipboardColor()
     QCOMPARE(spy.count(), 1);
 }
 
-void tst_UxColorWidgets::dragEnterAcceptsColorData_data()
+void TestUxColorWidgets::dragEnterAcceptsColorData_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("withColor");
@@ -357,7 +357,7 @@ void tst_UxColorWidgets::dragEnterAcceptsColorData_data()
     QTest::newRow("disabled button") << QString() << true << false << false << QColor(Qt::blue);
 }
 
-void tst_UxColorWidgets::dragEnterAcceptsColorData()
+void TestUxColorWidgets::dragEnterAcceptsColorData()
 {
     QFETCH(QString, text);
     QFETCH(bool, withColor);
@@ -381,7 +381,7 @@ void tst_UxColorWidgets::dragEnterAcceptsColorData()
     QCOMPARE(button.color(), afterDrop);
 }
 
-void tst_UxColorWidgets::dropOfUndecodableDataKeepsColor()
+void TestUxColorWidgets::dropOfUndecodableDataKeepsColor()
 {
     QMimeData mime;
     mime.setText(QStringLiteral("#zzzzzz"));
@@ -393,7 +393,7 @@ void tst_UxColorWidgets::dropOfUndecodableDataKeepsColor()
     QCOMPARE(spy.count(), 0);
 }
 
-void tst_UxColorWidgets::colorDragCarriesSwatch()
+void TestUxColorWidgets::colorDragCarriesSwatch()
 {
     QObject owner;
     QDrag *drag = createColorDrag(QColor(0, 128, 255), &owner);
@@ -419,7 +419,7 @@ void tst_UxColorWidgets::colorDragCarriesSwatch()
     QCOMPARE(image.pixelColor(23, 18), QColor(0, 128, 255));
 }
 
-void tst_UxColorWidgets::draggingOutReleasesTheButton()
+void TestUxColorWidgets::draggingOutReleasesTheButton()
 {
     UxColorButton button(Qt::red);
     button.resize(80, 40);
@@ -442,7 +442,7 @@ void tst_UxColorWidgets::draggingOutReleasesTheButton()
     QCOMPARE(button.color(), QColor(Qt::red));
 }
 
-void tst_UxColorWidgets::buttonIsAccessible()
+void TestUxColorWidgets::buttonIsAccessible()
 {
     UxColorButton button(QColor(255, 0, 0));
     button.show();
@@ -469,7 +469,7 @@ void tst_UxColorWidgets::buttonIsAccessible()
     QTRY_VERIFY(!openDialogOf(&button));
 }
 
-void tst_UxColorWidgets::newComboListsStandardColors()
+void TestUxColorWidgets::newComboListsStandardColors()
 {
     UxColorCombo combo;
     QCOMPARE(combo.color(), QColor(Qt::white));
@@ -491,7 +491,7 @@ void tst_UxColorWidgets::newComboListsStandardColors()
     }
 }
 
-void tst_UxColorWidgets::setColorSelectsListedRowOrCustom_data()
+void TestUxColorWidgets::setColorSelectsListedRowOrCustom_data()
 {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<int>("row");
@@ -502,7 +502,7 @@ void tst_UxColorWidgets::setColorSelectsListedRowOrCustom_data()
     QTest::newRow("listed rgb with alpha") << QColor(255, 0, 0, 100) << 1 << true;
 }
 
-void tst_UxColorWidgets::setColorSelectsListedRowOrCustom()
+void TestUxColorWidgets::setColorSelectsListedRowOrCustom()
 {
     QFETCH(QColor, color);
     QFETCH(int, row);
@@ -517,7 +517,7 @@ void tst_UxColorWidgets::setColorSelectsListedRowOrCustom()
     QCOMPARE(activated.count(), 0);
 }
 
-void tst_UxColorWidgets::invalidColorIsIgnoredByCombo()
+void TestUxColorWidgets::invalidColorIsIgnoredByCombo()
 {
     UxColorCombo combo;
     combo.setColor(Qt::red);
@@ -528,7 +528,7 @@ void tst_UxColorWidgets::invalidColorIsIgnoredByCombo()
     QCOMPARE(combo.count(), 0);
 }
 
-void tst_UxColorWidgets::setColorsReplacesTheList()
+void TestUxColorWidgets::setColorsReplacesTheList()
 {
     UxColorCombo combo;
     const QList<QColor> palette = {QColor(10, 10, 10), QColor(20, 30, 40), QColor(200, 100, 50)};
@@ -548,7 +548,7 @@ void tst_UxColorWidgets::setColorsReplacesTheList()
     QCOMPARE(combo.colors().constFirst(), QColor(255, 255, 255));
 }
 
-void tst_UxColorWidgets::emptyListIsRefilledBySetColor()
+void TestUxColorWidgets::emptyListIsRefilledBySetColor()
 {
     UxColorCombo combo;
     combo.showEmptyList();
@@ -559,14 +559,14 @@ void tst_UxColorWidgets::emptyListIsRefilledBySetColor()
     QCOMPARE(combo.color(), QColor(0, 0, 128));
 }
 
-void tst_UxColorWidgets::choosingCustomRunsTheDialog_data()
+void TestUxColorWidgets::choosingCustomRunsTheDialog_data()
 {
     QTest::addColumn<bool>("accept");
     QTest::newRow("accepted") << true;
     QTest::newRow("cancelled") << false;
 }
 
-void tst_UxColorWidgets::choosingCustomRunsTheDialog()
+void TestUxColorWidgets::choosingCustomRunsTheDialog()
 {
     QFETCH(bool, accept);
     UxColorCombo combo;
@@ -604,7 +604,7 @@ void tst_UxColorWidgets::choosingCustomRunsTheDialog()
     QCOMPARE(combo.itemData(0, Qt::UserRole + 1).value<QColor>(), expected);
 }
 
-void tst_UxColorWidgets::highlightingFollowsTheRow()
+void TestUxColorWidgets::highlightingFollowsTheRow()
 {
     UxColorCombo combo;
     combo.show();
@@ -624,14 +624,14 @@ void tst_UxColorWidgets::highlightingFollowsTheRow()
     QCOMPARE(combo.currentIndex(), 2);
 }
 
-void tst_UxColorWidgets::closedComboPaintsCurrentSwatch_data()
+void TestUxColorWidgets::closedComboPaintsCurrentSwatch_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::newRow("left to right") << Qt::LeftToRight;
     QTest::newRow("right to left") << Qt::RightToLeft;
 }
 
-void tst_UxColorWidgets::closedComboPaintsCurrentSwatch()
+void TestUxColorWidgets::closedComboPaintsCurrentSwatch()
 {
     QFETCH(Qt::LayoutDirection, direction);
     UxColorCombo combo;
@@ -643,7 +643,7 @@ void tst_UxColorWidgets::closedComboPaintsCurrentSwatch()
     QCOMPARE(centrePixel(&combo), QColor(1, 200, 3));
 }
 
-void tst_UxColorWidgets::delegatePaintsSwatchAndReadableText_data()
+void TestUxColorWidgets::delegatePaintsSwatchAndReadableText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("swatch");
@@ -654,7 +654,7 @@ void tst_UxColorWidgets::delegatePaintsSwatchAndReadableText_data()
     QTest::newRow("custom without colour") << QStringLiteral("Custom\u2026") << QColor() << QColor();
 }
 
-void tst_UxColorWidgets::delegatePaintsSwatchAndReadableText()
+void TestUxColorWidgets::delegatePaintsSwatchAndReadableText()
 {
     QFETCH(QString, text);
     QFETCH(QColor, swatch);
@@ -698,7 +698,7 @@ void tst_UxColorWidgets::delegatePaintsSwatchAndReadableText()
     Q_UNUSED(base)
 }
 
-void tst_UxColorWidgets::comboIsAccessible()
+void TestUxColorWidgets::comboIsAccessible()
 {
     UxColorCombo combo;
     combo.show();
@@ -717,5 +717,5 @@ void tst_UxColorWidgets::comboIsAccessible()
     combo.hidePopup();
 }
 
-QTEST_MAIN(tst_UxColorWidgets)
+QTEST_MAIN(TestUxColorWidgets)
 #include "tst_uxcolorwidgets.moc"

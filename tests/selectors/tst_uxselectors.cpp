@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -101,7 +101,7 @@ int frameWidth(QWidget *widget)
 }
 }
 
-class tst_UxSelectors : public QObject
+class TestUxSelectors : public QObject
 {
     Q_OBJECT
 
@@ -141,17 +141,17 @@ private Q_SLOTS:
     void xySelectorIsAccessible();
 };
 
-void tst_UxSelectors::init()
+void TestUxSelectors::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
 }
 
-void tst_UxSelectors::cleanup()
+void TestUxSelectors::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxSelectors::arrowDirectionFollowsOrientation_data()
+void TestUxSelectors::arrowDirectionFollowsOrientation_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<Qt::ArrowType>("set");
@@ -166,7 +166,7 @@ void tst_UxSelectors::arrowDirectionFollowsOrientation_data()
     QTest::newRow("vertical right") << Qt::Vertical << Qt::RightArrow << Qt::RightArrow;
 }
 
-void tst_UxSelectors::arrowDirectionFollowsOrientation()
+void TestUxSelectors::arrowDirectionFollowsOrientation()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(Qt::ArrowType, set);
@@ -185,7 +185,7 @@ void tst_UxSelectors::arrowDirectionFollowsOrientation()
     QCOMPARE(plain.arrowDirection(), Qt::UpArrow);
 }
 
-void tst_UxSelectors::contentsRectLeavesRoomForFrameAndArrow_data()
+void TestUxSelectors::contentsRectLeavesRoomForFrameAndArrow_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<Qt::ArrowType>("arrow");
@@ -199,7 +199,7 @@ void tst_UxSelectors::contentsRectLeavesRoomForFrameAndArrow_data()
     QTest::newRow("horizontal up, indent") << Qt::Horizontal << Qt::UpArrow << true << QRect();
 }
 
-void tst_UxSelectors::contentsRectLeavesRoomForFrameAndArrow()
+void TestUxSelectors::contentsRectLeavesRoomForFrameAndArrow()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(Qt::ArrowType, arrow);
@@ -217,7 +217,7 @@ void tst_UxSelectors::contentsRectLeavesRoomForFrameAndArrow()
     QCOMPARE(selector.contentsRect(), expected);
 }
 
-void tst_UxSelectors::frameSurroundsTheStrip_data()
+void TestUxSelectors::frameSurroundsTheStrip_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<Qt::ArrowType>("arrow");
@@ -227,7 +227,7 @@ void tst_UxSelectors::frameSurroundsTheStrip_data()
     QTest::newRow("vertical, arrow on the left") << Qt::Vertical << Qt::RightArrow;
 }
 
-void tst_UxSelectors::frameSurroundsTheStrip()
+void TestUxSelectors::frameSurroundsTheStrip()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(Qt::ArrowType, arrow);
@@ -246,7 +246,7 @@ void tst_UxSelectors::frameSurroundsTheStrip()
     QVERIFY(style.frames.isEmpty());
 }
 
-void tst_UxSelectors::arrowIsDrawnAtTheValue_data()
+void TestUxSelectors::arrowIsDrawnAtTheValue_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<int>("minimum");
@@ -271,7 +271,7 @@ void tst_UxSelectors::arrowIsDrawnAtTheValue_data()
     QTest::newRow("vertical, empty range") << Qt::Vertical << 3 << 3 << 3 << 304;
 }
 
-void tst_UxSelectors::arrowIsDrawnAtTheValue()
+void TestUxSelectors::arrowIsDrawnAtTheValue()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(int, minimum);
@@ -297,7 +297,7 @@ void tst_UxSelectors::arrowIsDrawnAtTheValue()
     QVERIFY2(qAbs(centre - expected) <= 1.0, qPrintable(QString::number(centre)));
 }
 
-void tst_UxSelectors::pointerSetsTheValue_data()
+void TestUxSelectors::pointerSetsTheValue_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<QSize>("size");
@@ -321,7 +321,7 @@ void tst_UxSelectors::pointerSetsTheValue_data()
     QTest::newRow("too low") << Qt::Vertical << QSize(30, 10) << 20 << 100 << 2 << 20;
 }
 
-void tst_UxSelectors::pointerSetsTheValue()
+void TestUxSelectors::pointerSetsTheValue()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(QSize, size);
@@ -335,15 +335,15 @@ void tst_UxSelectors::pointerSetsTheValue()
     selector.resize(size);
     selector.show();
     QVERIFY(QTest::qWaitForWindowExposed(&selector));
-    const QPoint point = orientation == Qt::Horizontal ? QPoint(position, size.height() / 2)
-                                                       : QPoint(size.width() / 2, position);
+    const QPoint point =
+        orientation == Qt::Horizontal ? QPoint(position, size.height() / 2) : QPoint(size.width() / 2, position);
     QTest::mouseClick(&selector, Qt::LeftButton, Qt::NoModifier, point);
     QCOMPARE(selector.value(), expected);
     // Painting a strip of any size and range draws without failing.
     QVERIFY(!selector.grab().isNull());
 }
 
-void tst_UxSelectors::invertedRangeCollapsesToOneValue()
+void TestUxSelectors::invertedRangeCollapsesToOneValue()
 {
     UxSelector selector;
     selector.setRange(10, 5);
@@ -361,7 +361,7 @@ void tst_UxSelectors::invertedRangeCollapsesToOneValue()
     QCOMPARE(selector.value(), 200);
 }
 
-void tst_UxSelectors::draggingHoldsTheSliderDown()
+void TestUxSelectors::draggingHoldsTheSliderDown()
 {
     UxSelector selector;
     selector.setRange(0, 300);
@@ -386,7 +386,7 @@ void tst_UxSelectors::draggingHoldsTheSliderDown()
     QCOMPARE(values.count(), 4);
 }
 
-void tst_UxSelectors::wheelStepsByNotches()
+void TestUxSelectors::wheelStepsByNotches()
 {
     UxSelector selector;
     selector.setRange(INT_MIN, INT_MAX);
@@ -406,7 +406,7 @@ void tst_UxSelectors::wheelStepsByNotches()
     QVERIFY(!selector.isSliderDown());
 }
 
-void tst_UxSelectors::selectorIsAccessible()
+void TestUxSelectors::selectorIsAccessible()
 {
     UxGradientSelector selector;
     selector.setRange(0, 255);
@@ -427,7 +427,7 @@ void tst_UxSelectors::selectorIsAccessible()
     QCOMPARE(selector.value(), 255);
 }
 
-void tst_UxSelectors::gradientReportsItsEnds()
+void TestUxSelectors::gradientReportsItsEnds()
 {
     UxGradientSelector selector;
     QCOMPARE(selector.firstColor(), QColor(Qt::black));
@@ -447,14 +447,14 @@ void tst_UxSelectors::gradientReportsItsEnds()
     QCOMPARE(selector.minimumSize(), selector.sizeHint());
 }
 
-void tst_UxSelectors::gradientFillsTheStrip_data()
+void TestUxSelectors::gradientFillsTheStrip_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::newRow("horizontal") << Qt::Horizontal;
     QTest::newRow("vertical") << Qt::Vertical;
 }
 
-void tst_UxSelectors::gradientFillsTheStrip()
+void TestUxSelectors::gradientFillsTheStrip()
 {
     QFETCH(Qt::Orientation, orientation);
     UxGradientSelector selector(orientation);
@@ -463,12 +463,13 @@ void tst_UxSelectors::gradientFillsTheStrip()
     const QImage image = grabbed(&selector);
     const QRect rect = selector.contentsRect();
     const QPoint first = rect.topLeft() + QPoint(1, 1);
-    const QPoint last = orientation == Qt::Horizontal ? rect.topRight() + QPoint(-1, 1) : rect.bottomLeft() + QPoint(1, -1);
+    const QPoint last =
+        orientation == Qt::Horizontal ? rect.topRight() + QPoint(-1, 1) : rect.bottomLeft() + QPoint(1, -1);
     QVERIFY(qRed(image.pixel(first)) > 240 && qBlue(image.pixel(first)) < 15);
     QVERIFY(qBlue(image.pixel(last)) > 240 && qRed(image.pixel(last)) < 15);
 }
 
-void tst_UxSelectors::gradientLabelsReadWellOverTheirEnds()
+void TestUxSelectors::gradientLabelsReadWellOverTheirEnds()
 {
     UxGradientSelector selector;
     selector.setColors(Qt::white, Qt::black);
@@ -496,7 +497,7 @@ void tst_UxSelectors::gradientLabelsReadWellOverTheirEnds()
     QVERIFY(count(labelled, secondEnd, false) > 5);
 }
 
-void tst_UxSelectors::translucentGradientShowsCheckerboard()
+void TestUxSelectors::translucentGradientShowsCheckerboard()
 {
     UxGradientSelector selector;
     selector.resize(200, 40);
@@ -516,16 +517,18 @@ void tst_UxSelectors::translucentGradientShowsCheckerboard()
     QCOMPARE(distinct(), 2);
 }
 
-void tst_UxSelectors::xyRangeRefusesEmptyBounds_data()
+void TestUxSelectors::xyRangeRefusesEmptyBounds_data()
 {
     QTest::addColumn<QList<int>>("bounds");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("x") << QList<int>{0, 0, 0, 10} << QStringLiteral("UxXYSelector::setRange invalid range:  0  ==  0  (for X) ");
-    QTest::newRow("y") << QList<int>{0, 5, 10, 5} << QStringLiteral("UxXYSelector::setRange invalid range:  5  ==  5  (for Y) ");
+    QTest::newRow("x") << QList<int>{0, 0, 0, 10}
+                       << QStringLiteral("UxXYSelector::setRange invalid range:  0  ==  0  (for X) ");
+    QTest::newRow("y") << QList<int>{0, 5, 10, 5}
+                       << QStringLiteral("UxXYSelector::setRange invalid range:  5  ==  5  (for Y) ");
     QTest::newRow("inverted is kept") << QList<int>{10, 0, 0, 10} << QString();
 }
 
-void tst_UxSelectors::xyRangeRefusesEmptyBounds()
+void TestUxSelectors::xyRangeRefusesEmptyBounds()
 {
     QFETCH(QList<int>, bounds);
     QFETCH(QString, warning);
@@ -545,7 +548,7 @@ void tst_UxSelectors::xyRangeRefusesEmptyBounds()
     }
 }
 
-void tst_UxSelectors::xyValuesAreBounded()
+void TestUxSelectors::xyValuesAreBounded()
 {
     UxXYSelector selector;
     QCOMPARE(selector.xValue(), 0);
@@ -569,7 +572,7 @@ void tst_UxSelectors::xyValuesAreBounded()
     QCOMPARE(selector.xValue(), 200);
 }
 
-void tst_UxSelectors::xyMarkerIsDrawnAtTheValues_data()
+void TestUxSelectors::xyMarkerIsDrawnAtTheValues_data()
 {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
@@ -582,7 +585,7 @@ void tst_UxSelectors::xyMarkerIsDrawnAtTheValues_data()
     QTest::newRow("full, three quarters") << INT_MIN << INT_MAX << 3;
 }
 
-void tst_UxSelectors::xyMarkerIsDrawnAtTheValues()
+void TestUxSelectors::xyMarkerIsDrawnAtTheValues()
 {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
@@ -602,7 +605,7 @@ void tst_UxSelectors::xyMarkerIsDrawnAtTheValues()
              qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
 }
 
-void tst_UxSelectors::xyDraggingEmitsInRangeValues()
+void TestUxSelectors::xyDraggingEmitsInRangeValues()
 {
     UxXYSelector selector;
     selector.setRange(-10, 0, 10, 1000);
@@ -627,7 +630,7 @@ void tst_UxSelectors::xyDraggingEmitsInRangeValues()
     QTest::mouseRelease(&selector, Qt::LeftButton, Qt::NoModifier, QPoint(102, 102));
 }
 
-void tst_UxSelectors::xyWheelStepsBothValues()
+void TestUxSelectors::xyWheelStepsBothValues()
 {
     UxXYSelector selector;
     selector.setValues(50, 50);
@@ -641,7 +644,7 @@ void tst_UxSelectors::xyWheelStepsBothValues()
     QCOMPARE(spy.at(1), (QList<QVariant>{INT_MAX, INT_MIN}));
 }
 
-void tst_UxSelectors::xyTinyWidgetMapsToTheStart()
+void TestUxSelectors::xyTinyWidgetMapsToTheStart()
 {
     UxXYSelector selector;
     selector.setRange(5, 7, 50, 70);
@@ -656,7 +659,7 @@ void tst_UxSelectors::xyTinyWidgetMapsToTheStart()
     QCOMPARE(selector.minimumSizeHint(), QSize(2 * frameWidth(&selector), 2 * frameWidth(&selector)));
 }
 
-void tst_UxSelectors::xySelectorIsAccessible()
+void TestUxSelectors::xySelectorIsAccessible()
 {
     UxXYSelector selector;
     selector.setValues(12, 34);
@@ -668,5 +671,5 @@ void tst_UxSelectors::xySelectorIsAccessible()
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("x: 12, y: 34"));
 }
 
-QTEST_MAIN(tst_UxSelectors)
+QTEST_MAIN(TestUxSelectors)
 #include "tst_uxselectors.moc"

@@ -44,7 +44,8 @@ public:
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     {
     }
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *data) const override
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
     {
         if (hint == StyleHint(0xff000001)) {
             const QString name = widget ? widget->objectName() : QString();
@@ -107,7 +108,7 @@ bool dropOnto(QLineEdit *edit, QMimeData *data)
 }
 }
 
-class tst_UxHelpers : public QObject
+class TestUxHelpers : public QObject
 {
     Q_OBJECT
 
@@ -146,23 +147,24 @@ private Q_SLOTS:
     void disabledDecoratorLetsEventsPass();
 };
 
-void tst_UxHelpers::initTestCase()
+void TestUxHelpers::initTestCase()
 {
     QCOMPARE(UxCursor::hideCursorDelay(), 5000);
 }
 
-void tst_UxHelpers::init()
+void TestUxHelpers::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
     UxCursor::setHideCursorDelay(60);
 }
 
-void tst_UxHelpers::cleanup()
+void TestUxHelpers::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxHelpers::typingHidesTheCursorAndTheMouseShowsIt_data()
+void TestUxHelpers::typingHidesTheCursorAndTheMouseShowsIt_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("line edit (own cursor)") << QStringLiteral("lineedit");
@@ -170,7 +172,7 @@ void tst_UxHelpers::typingHidesTheCursorAndTheMouseShowsIt_data()
     QTest::newRow("scroll area (the viewport's cursor)") << QStringLiteral("textedit");
 }
 
-void tst_UxHelpers::typingHidesTheCursorAndTheMouseShowsIt()
+void TestUxHelpers::typingHidesTheCursorAndTheMouseShowsIt()
 {
     QFETCH(QString, kind);
     QWidget window;
@@ -208,7 +210,7 @@ void tst_UxHelpers::typingHidesTheCursorAndTheMouseShowsIt()
     UxCursor::setAutoHideCursor(watched, false);
 }
 
-void tst_UxHelpers::cursorSetWhileHiddenIsKept()
+void TestUxHelpers::cursorSetWhileHiddenIsKept()
 {
     QWidget widget;
     widget.setFocusPolicy(Qt::StrongFocus);
@@ -224,7 +226,7 @@ void tst_UxHelpers::cursorSetWhileHiddenIsKept()
     UxCursor::setAutoHideCursor(&widget, false);
 }
 
-void tst_UxHelpers::leavingOrLosingFocusShowsTheCursor_data()
+void TestUxHelpers::leavingOrLosingFocusShowsTheCursor_data()
 {
     QTest::addColumn<int>("eventType");
     QTest::newRow("leave") << int(QEvent::Leave);
@@ -232,7 +234,7 @@ void tst_UxHelpers::leavingOrLosingFocusShowsTheCursor_data()
     QTest::newRow("window deactivated") << int(QEvent::WindowDeactivate);
 }
 
-void tst_UxHelpers::leavingOrLosingFocusShowsTheCursor()
+void TestUxHelpers::leavingOrLosingFocusShowsTheCursor()
 {
     QFETCH(int, eventType);
     QWidget widget;
@@ -252,7 +254,7 @@ void tst_UxHelpers::leavingOrLosingFocusShowsTheCursor()
     UxCursor::setAutoHideCursor(&widget, false);
 }
 
-void tst_UxHelpers::enablingTwiceKeepsOneWatcher()
+void TestUxHelpers::enablingTwiceKeepsOneWatcher()
 {
     QWidget widget;
     UxCursor::setAutoHideCursor(&widget, true);
@@ -266,7 +268,7 @@ void tst_UxHelpers::enablingTwiceKeepsOneWatcher()
     UxCursor::setAutoHideCursor(nullptr, false);
 }
 
-void tst_UxHelpers::disablingRestoresMouseTracking()
+void TestUxHelpers::disablingRestoresMouseTracking()
 {
     QWidget untracked;
     QPlainTextEdit area;
@@ -281,7 +283,7 @@ void tst_UxHelpers::disablingRestoresMouseTracking()
     QVERIFY(!area.viewport()->hasMouseTracking());
 }
 
-void tst_UxHelpers::destroyedWidgetsAreForgotten()
+void TestUxHelpers::destroyedWidgetsAreForgotten()
 {
     for (int i = 0; i < 3; ++i) {
         auto *area = new QPlainTextEdit;
@@ -299,7 +301,7 @@ void tst_UxHelpers::destroyedWidgetsAreForgotten()
     UxCursor::setAutoHideCursor(&widget, false);
 }
 
-void tst_UxHelpers::customEventFilterForwarding()
+void TestUxHelpers::customEventFilterForwarding()
 {
     QWidget widget;
     UxCursor::setAutoHideCursor(&widget, true, true);
@@ -320,7 +322,7 @@ void tst_UxHelpers::customEventFilterForwarding()
     UxCursor::setAutoHideCursor(&widget, false);
 }
 
-void tst_UxHelpers::returnKeyIsCaught_data()
+void TestUxHelpers::returnKeyIsCaught_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -331,7 +333,7 @@ void tst_UxHelpers::returnKeyIsCaught_data()
     QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter) << int(Qt::ControlModifier) << 0;
 }
 
-void tst_UxHelpers::returnKeyIsCaught()
+void TestUxHelpers::returnKeyIsCaught()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -346,7 +348,7 @@ void tst_UxHelpers::returnKeyIsCaught()
     QCOMPARE(edit.text(), QStringLiteral("x"));
 }
 
-void tst_UxHelpers::returnDoesNotReachTheDialog()
+void TestUxHelpers::returnDoesNotReachTheDialog()
 {
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
@@ -366,7 +368,7 @@ void tst_UxHelpers::returnDoesNotReachTheDialog()
     QVERIFY(dialog.isVisible());
 }
 
-void tst_UxHelpers::onlyLineEditsCatchReturn()
+void TestUxHelpers::onlyLineEditsCatchReturn()
 {
     QWidget widget;
     UxLineEditEventHandler::catchReturnKey(&widget);
@@ -375,26 +377,30 @@ void tst_UxHelpers::onlyLineEditsCatchReturn()
     UxLineEditEventHandler::handleUrlDrops(nullptr);
 }
 
-void tst_UxHelpers::urlDropsReplaceTheText_data()
+void TestUxHelpers::urlDropsReplaceTheText_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("legacyList");
     QTest::addColumn<QString>("expected");
     const QList<QUrl> one{QUrl(QStringLiteral("https://example.org/report.pdf"))};
-    QTest::newRow("URL with its text") << one << QStringLiteral("the text") << QByteArray() << QStringLiteral("the text");
-    QTest::newRow("URL without text") << one << QString() << QByteArray() << QStringLiteral("https://example.org/report.pdf");
+    QTest::newRow("URL with its text") << one << QStringLiteral("the text") << QByteArray()
+                                       << QStringLiteral("the text");
+    QTest::newRow("URL without text") << one << QString() << QByteArray()
+                                      << QStringLiteral("https://example.org/report.pdf");
     QTest::newRow("local files without text")
-        << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/srv/share/a.txt")), QUrl::fromLocalFile(QStringLiteral("/srv/share/b c.txt"))}
+        << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/srv/share/a.txt")),
+                       QUrl::fromLocalFile(QStringLiteral("/srv/share/b c.txt"))}
         << QString() << QByteArray() << QStringLiteral("/srv/share/a.txt /srv/share/b c.txt");
-    QTest::newRow("password is not shown") << QList<QUrl>{QUrl(QStringLiteral("ftp://ann:secret@example.org/in"))} << QString()
-                                           << QByteArray() << QStringLiteral("ftp://ann@example.org/in");
+    QTest::newRow("password is not shown") << QList<QUrl>{QUrl(QStringLiteral("ftp://ann:secret@example.org/in"))}
+                                           << QString() << QByteArray() << QStringLiteral("ftp://ann@example.org/in");
     QTest::newRow("older URI list only") << QList<QUrl>() << QString()
-                                         << QByteArray("# comment\r\nhttps://example.org/x\r\nhttps://example.org/y\r\n")
+                                         << QByteArray(
+                                                "# comment\r\nhttps://example.org/x\r\nhttps://example.org/y\r\n")
                                          << QStringLiteral("https://example.org/x https://example.org/y");
 }
 
-void tst_UxHelpers::urlDropsReplaceTheText()
+void TestUxHelpers::urlDropsReplaceTheText()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(QString, text);
@@ -414,7 +420,7 @@ void tst_UxHelpers::urlDropsReplaceTheText()
     QCOMPARE(edit.cursorPosition(), expected.size());
 }
 
-void tst_UxHelpers::dropsWithoutUrlsPassThrough()
+void TestUxHelpers::dropsWithoutUrlsPassThrough()
 {
     QLineEdit edit(QStringLiteral("abc"));
     UxLineEditEventHandler::handleUrlDrops(&edit);
@@ -441,7 +447,7 @@ void tst_UxHelpers::dropsWithoutUrlsPassThrough()
     QCOMPARE(kept.text(), QStringLiteral("kept"));
 }
 
-void tst_UxHelpers::customStyleElements()
+void TestUxHelpers::customStyleElements()
 {
     QWidget widget;
     widget.setObjectName(QStringLiteral("gauge"));
@@ -453,15 +459,17 @@ void tst_UxHelpers::customStyleElements()
     widget.setStyle(&style);
     QSignalSpy renamed(&widget, &QObject::objectNameChanged);
     QCOMPARE(UxStyleExtensions::customControlElement(bar, &widget), QStyle::ControlElement(QStyle::CE_CustomBase + 1));
-    QCOMPARE(UxStyleExtensions::customStyleHint(QStringLiteral("SH_Glow"), &widget), QStyle::StyleHint(QStyle::SH_CustomBase + 2));
-    QCOMPARE(UxStyleExtensions::customSubElement(QStringLiteral("SE_Gauge"), &widget), QStyle::SubElement(QStyle::SE_CustomBase + 3));
+    QCOMPARE(UxStyleExtensions::customStyleHint(QStringLiteral("SH_Glow"), &widget),
+             QStyle::StyleHint(QStyle::SH_CustomBase + 2));
+    QCOMPARE(UxStyleExtensions::customSubElement(QStringLiteral("SE_Gauge"), &widget),
+             QStyle::SubElement(QStyle::SE_CustomBase + 3));
     QCOMPARE(UxStyleExtensions::customSubElement(QStringLiteral("SE_Unknown"), &widget), QStyle::SubElement(0));
     QCOMPARE(widget.objectName(), QStringLiteral("gauge"));
     QCOMPARE(renamed.size(), 0);
     widget.setStyle(nullptr);
 }
 
-void tst_UxHelpers::jobWindowAssociation()
+void TestUxHelpers::jobWindowAssociation()
 {
     QObject job;
     QWidget widget;
@@ -496,7 +504,7 @@ void tst_UxHelpers::jobWindowAssociation()
     QCOMPARE(UxJobWidgets::windowHandle(&job), nullptr);
 }
 
-void tst_UxHelpers::jobWindowForgetsDeletedWidgets()
+void TestUxHelpers::jobWindowForgetsDeletedWidgets()
 {
     QObject job;
     auto *widget = new QWidget;
@@ -517,7 +525,7 @@ void tst_UxHelpers::jobWindowForgetsDeletedWidgets()
     QCOMPARE(UxJobWidgets::window(&job), &second);
 }
 
-void tst_UxHelpers::userTimestampKeepsTheNewest_data()
+void TestUxHelpers::userTimestampKeepsTheNewest_data()
 {
     QTest::addColumn<qulonglong>("stored");
     QTest::addColumn<qulonglong>("offered");
@@ -529,10 +537,11 @@ void tst_UxHelpers::userTimestampKeepsTheNewest_data()
     QTest::newRow("newer across the wrap") << qulonglong(0xfffffff0) << qulonglong(5) << qulonglong(5);
     QTest::newRow("older across the wrap") << qulonglong(5) << qulonglong(0xfffffff0) << qulonglong(5);
     QTest::newRow("half the range ahead is older") << qulonglong(1) << qulonglong(0x80000000) << qulonglong(1);
-    QTest::newRow("just under half ahead is newer") << qulonglong(1) << qulonglong(0x7fffffff) << qulonglong(0x7fffffff);
+    QTest::newRow("just under half ahead is newer")
+        << qulonglong(1) << qulonglong(0x7fffffff) << qulonglong(0x7fffffff);
 }
 
-void tst_UxHelpers::userTimestampKeepsTheNewest()
+void TestUxHelpers::userTimestampKeepsTheNewest()
 {
     QFETCH(qulonglong, stored);
     QFETCH(qulonglong, offered);
@@ -546,7 +555,7 @@ void tst_UxHelpers::userTimestampKeepsTheNewest()
     QCOMPARE(job.property("userTimestamp").toULongLong(), expected);
 }
 
-void tst_UxHelpers::dragStartsBeyondTheDragDistance_data()
+void TestUxHelpers::dragStartsBeyondTheDragDistance_data()
 {
     QTest::addColumn<int>("distance");
     QTest::addColumn<bool>("leftHeld");
@@ -557,7 +566,7 @@ void tst_UxHelpers::dragStartsBeyondTheDragDistance_data()
     QTest::newRow("long move without the left button") << d + 10 << false << 0;
 }
 
-void tst_UxHelpers::dragStartsBeyondTheDragDistance()
+void TestUxHelpers::dragStartsBeyondTheDragDistance()
 {
     QFETCH(int, distance);
     QFETCH(bool, leftHeld);
@@ -585,7 +594,7 @@ void tst_UxHelpers::dragStartsBeyondTheDragDistance()
     sendMouse(&button, QEvent::MouseButtonRelease, target, Qt::LeftButton, Qt::NoButton);
 }
 
-void tst_UxHelpers::disabledDecoratorLetsEventsPass()
+void TestUxHelpers::disabledDecoratorLetsEventsPass()
 {
     MoveCounter button;
     auto *decorator = new CountingDecorator(&button);
@@ -601,5 +610,5 @@ void tst_UxHelpers::disabledDecoratorLetsEventsPass()
     QCOMPARE(decorator->dragsAsked, 1);
 }
 
-QTEST_MAIN(tst_UxHelpers)
+QTEST_MAIN(TestUxHelpers)
 #include "tst_uxhelpers.moc"

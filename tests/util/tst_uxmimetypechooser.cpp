@@ -18,8 +18,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include <QStandardPaths>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -55,10 +55,7 @@ public:
         qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_oldPath);
     }
 
-    ~EditorOnPath()
-    {
-        qputenv("PATH", m_oldPath);
-    }
+    ~EditorOnPath() { qputenv("PATH", m_oldPath); }
 
     QStringList recordedArguments() const
     {
@@ -173,7 +170,7 @@ QStringList typesSharingAPattern(QString *pattern)
 }
 }
 
-class tst_UxMimeTypeChooser : public QObject
+class TestUxMimeTypeChooser : public QObject
 {
     Q_OBJECT
 
@@ -204,7 +201,7 @@ private:
     QStringList m_sharing;
 };
 
-void tst_UxMimeTypeChooser::initTestCase()
+void TestUxMimeTypeChooser::initTestCase()
 {
     QMimeDatabase db;
     QVERIFY2(db.mimeTypeForName(QStringLiteral("image/png")).isValid(), "the system MIME database is not installed");
@@ -214,17 +211,18 @@ void tst_UxMimeTypeChooser::initTestCase()
     QVERIFY(QStandardPaths::findExecutable(QStringLiteral("uxeditfiletype")).isEmpty());
 }
 
-void tst_UxMimeTypeChooser::init()
+void TestUxMimeTypeChooser::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 }
 
-void tst_UxMimeTypeChooser::cleanup()
+void TestUxMimeTypeChooser::cleanup()
 {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxMimeTypeChooser::fillsGroupsAndTypesFromTheDatabase()
+void TestUxMimeTypeChooser::fillsGroupsAndTypesFromTheDatabase()
 {
     const QStringList selected{QStringLiteral("text/plain"), QStringLiteral("image/png")};
     UxMimeTypeChooser chooser(QStringLiteral("Pick some types:"), selected, QString(), {},
@@ -281,7 +279,7 @@ void tst_UxMimeTypeChooser::fillsGroupsAndTypesFromTheDatabase()
     QCOMPARE(chooser.mimeTypes(), (QStringList{QStringLiteral("image/jpeg"), QStringLiteral("image/png")}));
 }
 
-void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags_data()
+void TestUxMimeTypeChooser::columnsFollowTheDisplayFlags_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QStringList>("headers");
@@ -291,10 +289,11 @@ void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags_data()
     QTest::newRow("patterns") << int(UxMimeTypeChooser::ShowPatterns)
                               << QStringList{QStringLiteral("MIME Type"), QStringLiteral("Patterns")};
     QTest::newRow("both") << int(UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns)
-                          << QStringList{QStringLiteral("MIME Type"), QStringLiteral("Comment"), QStringLiteral("Patterns")};
+                          << QStringList{QStringLiteral("MIME Type"), QStringLiteral("Comment"),
+                                         QStringLiteral("Patterns")};
 }
 
-void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags()
+void TestUxMimeTypeChooser::columnsFollowTheDisplayFlags()
 {
     QFETCH(int, flags);
     QFETCH(QStringList, headers);
@@ -321,7 +320,7 @@ void tst_UxMimeTypeChooser::columnsFollowTheDisplayFlags()
     QVERIFY(!chooser.findChild<QPushButton *>());
 }
 
-void tst_UxMimeTypeChooser::groupsToShowAndUnknownNames_data()
+void TestUxMimeTypeChooser::groupsToShowAndUnknownNames_data()
 {
     QTest::addColumn<QStringList>("groupsToShow");
     QTest::addColumn<QStringList>("selected");
@@ -333,16 +332,21 @@ void tst_UxMimeTypeChooser::groupsToShowAndUnknownNames_data()
     QTest::newRow("image and a group that does not exist")
         << QStringList{QStringLiteral("image"), QStringLiteral("nosuchgroup")} << QStringList{}
         << QStringList{QStringLiteral("image")} << QStringList{};
-    QTest::newRow("groups are case-sensitive") << QStringList{QStringLiteral("IMAGE")} << QStringList{}
-                                               << QStringList{} << QStringList{};
+    QTest::newRow("groups are case-sensitive")
+        << QStringList{QStringLiteral("IMAGE")} << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("unknown and malformed names")
         << QStringList{QStringLiteral("image"), QStringLiteral("text")}
-        << QStringList{QString(), QStringLiteral("image"), QStringLiteral("image/"), QStringLiteral("/png"),
-                       QStringLiteral("IMAGE/PNG"), QStringLiteral("image/no-such-type"), QStringLiteral("text/plain ")}
+        << QStringList{QString(),
+                       QStringLiteral("image"),
+                       QStringLiteral("image/"),
+                       QStringLiteral("/png"),
+                       QStringLiteral("IMAGE/PNG"),
+                       QStringLiteral("image/no-such-type"),
+                       QStringLiteral("text/plain ")}
         << QStringList{QStringLiteral("image"), QStringLiteral("text")} << QStringList{};
 }
 
-void tst_UxMimeTypeChooser::groupsToShowAndUnknownNames()
+void TestUxMimeTypeChooser::groupsToShowAndUnknownNames()
 {
     QFETCH(QStringList, groupsToShow);
     QFETCH(QStringList, selected);
@@ -357,7 +361,7 @@ void tst_UxMimeTypeChooser::groupsToShowAndUnknownNames()
     QCOMPARE(chooser.mimeTypes(), checked);
 }
 
-void tst_UxMimeTypeChooser::expandsCheckedOrDefaultGroup_data()
+void TestUxMimeTypeChooser::expandsCheckedOrDefaultGroup_data()
 {
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<QString>("defaultGroup");
@@ -369,7 +373,7 @@ void tst_UxMimeTypeChooser::expandsCheckedOrDefaultGroup_data()
     QTest::newRow("neither") << QStringList{} << QString() << QStringList{};
 }
 
-void tst_UxMimeTypeChooser::expandsCheckedOrDefaultGroup()
+void TestUxMimeTypeChooser::expandsCheckedOrDefaultGroup()
 {
     QFETCH(QStringList, selected);
     QFETCH(QString, defaultGroup);
@@ -391,13 +395,15 @@ void tst_UxMimeTypeChooser::expandsCheckedOrDefaultGroup()
             }
         }
         const QStandardItem *target = selected.isEmpty() ? parts.group(defaultGroup) : parts.type(firstMet);
-        QTRY_VERIFY(parts.tree->viewport()->rect().intersects(parts.tree->visualRect(parts.proxy->mapFromSource(target->index()))));
+        QTRY_VERIFY(parts.tree->viewport()->rect().intersects(
+            parts.tree->visualRect(parts.proxy->mapFromSource(target->index()))));
     }
 }
 
-void tst_UxMimeTypeChooser::filterMatchesEveryColumnIgnoringCase()
+void TestUxMimeTypeChooser::filterMatchesEveryColumnIgnoringCase()
 {
-    UxMimeTypeChooser chooser(QString(), {}, QString(), {}, UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns);
+    UxMimeTypeChooser chooser(QString(), {}, QString(), {},
+                              UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns);
     ChooserParts parts(&chooser);
     QAbstractItemModelTester tester(parts.proxy);
     const int allGroups = parts.proxy->rowCount();
@@ -415,8 +421,12 @@ void tst_UxMimeTypeChooser::filterMatchesEveryColumnIgnoringCase()
             const QString name = parts.proxy->index(g, 0).data().toString() + QLatin1Char('/')
                 + parts.proxy->index(t, 0, group).data().toString();
             sawPng = sawPng || name == QLatin1String("image/png");
-            QVERIFY(QMimeDatabase().mimeTypeForName(name).globPatterns().join(QLatin1Char(' ')).contains(
-                QRegularExpression(QStringLiteral("\\.png( |$)"), QRegularExpression::CaseInsensitiveOption)));
+            QVERIFY(QMimeDatabase()
+                        .mimeTypeForName(name)
+                        .globPatterns()
+                        .join(QLatin1Char(' '))
+                        .contains(QRegularExpression(QStringLiteral("\\.png( |$)"),
+                                                     QRegularExpression::CaseInsensitiveOption)));
         }
     }
     QVERIFY(sawPng);
@@ -435,7 +445,7 @@ void tst_UxMimeTypeChooser::filterMatchesEveryColumnIgnoringCase()
     QCOMPARE(parts.proxy->rowCount(), allGroups);
 }
 
-void tst_UxMimeTypeChooser::patternsKeepDuplicates()
+void TestUxMimeTypeChooser::patternsKeepDuplicates()
 {
     UxMimeTypeChooser chooser(QString(), m_sharing, QString(), {}, 0);
     QStringList sorted = m_sharing;
@@ -444,7 +454,7 @@ void tst_UxMimeTypeChooser::patternsKeepDuplicates()
     QCOMPARE(chooser.patterns().count(m_shared), 2);
 }
 
-void tst_UxMimeTypeChooser::editButtonFollowsActivationAndStartsTheEditor()
+void TestUxMimeTypeChooser::editButtonFollowsActivationAndStartsTheEditor()
 {
     {
         UxMimeTypeChooser without(QString(), {}, QString(), {}, UxMimeTypeChooser::ShowEditButton);
@@ -488,7 +498,7 @@ void tst_UxMimeTypeChooser::editButtonFollowsActivationAndStartsTheEditor()
                  (QStringList{QStringLiteral("--parent"), windowId, QStringLiteral("text/plain")}));
 }
 
-void tst_UxMimeTypeChooser::editorIsStartedWithItsArgumentsAndNotWaitedFor()
+void TestUxMimeTypeChooser::editorIsStartedWithItsArgumentsAndNotWaitedFor()
 {
     EditorOnPath editor(EditorOnPath::Recording);
     QWidget window;
@@ -507,7 +517,7 @@ void tst_UxMimeTypeChooser::editorIsStartedWithItsArgumentsAndNotWaitedFor()
     QVERIFY(!shownErrorDialog());
 }
 
-void tst_UxMimeTypeChooser::editorErrorsShowAModelessWaitDialog_data()
+void TestUxMimeTypeChooser::editorErrorsShowAModelessWaitDialog_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
@@ -515,7 +525,7 @@ void tst_UxMimeTypeChooser::editorErrorsShowAModelessWaitDialog_data()
     QTest::newRow("program that cannot start") << int(EditorOnPath::Unstartable) << unstartableMessage;
 }
 
-void tst_UxMimeTypeChooser::editorErrorsShowAModelessWaitDialog()
+void TestUxMimeTypeChooser::editorErrorsShowAModelessWaitDialog()
 {
     QFETCH(int, kind);
     QFETCH(QString, message);
@@ -538,7 +548,7 @@ void tst_UxMimeTypeChooser::editorErrorsShowAModelessWaitDialog()
     QTRY_VERIFY(dialog.isNull());
 }
 
-void tst_UxMimeTypeChooser::namesThatCouldBeOptionsAreRefused()
+void TestUxMimeTypeChooser::namesThatCouldBeOptionsAreRefused()
 {
     EditorOnPath editor(EditorOnPath::Recording);
     QWidget window;
@@ -552,13 +562,14 @@ void tst_UxMimeTypeChooser::namesThatCouldBeOptionsAreRefused()
     QVERIFY(!shownErrorDialog());
     // Without a widget the window id is 0.
     UxMimeTypeEditor::editMimeType(QStringLiteral("text/plain"), nullptr);
-    QTRY_COMPARE(editor.recordedArguments(), (QStringList{QStringLiteral("--parent"), QStringLiteral("0"), QStringLiteral("text/plain")}));
+    QTRY_COMPARE(editor.recordedArguments(),
+                 (QStringList{QStringLiteral("--parent"), QStringLiteral("0"), QStringLiteral("text/plain")}));
 }
 
-void tst_UxMimeTypeChooser::dialogWrapsTheChooser()
+void TestUxMimeTypeChooser::dialogWrapsTheChooser()
 {
-    UxMimeTypeChooserDialog dialog(QStringLiteral("File Types"), QStringLiteral("Choose:"), {QStringLiteral("image/png")},
-                                   QStringLiteral("image"));
+    UxMimeTypeChooserDialog dialog(QStringLiteral("File Types"), QStringLiteral("Choose:"),
+                                   {QStringLiteral("image/png")}, QStringLiteral("image"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File Types"));
     QVERIFY(dialog.chooser());
     QCOMPARE(dialog.chooser()->parentWidget(), &dialog);
@@ -584,7 +595,7 @@ void tst_UxMimeTypeChooser::dialogWrapsTheChooser()
     QCOMPARE(ChooserParts(limited.chooser()).model->rowCount(), 1);
 }
 
-void tst_UxMimeTypeChooser::accessibleParts()
+void TestUxMimeTypeChooser::accessibleParts()
 {
     EditorOnPath editor(EditorOnPath::Recording);
     UxMimeTypeChooser chooser(QString(), {QStringLiteral("image/png")}, QString(), {QStringLiteral("image")},
@@ -603,5 +614,5 @@ void tst_UxMimeTypeChooser::accessibleParts()
     QVERIFY(edit->state().disabled);
 }
 
-QTEST_MAIN(tst_UxMimeTypeChooser)
+QTEST_MAIN(TestUxMimeTypeChooser)
 #include "tst_uxmimetypechooser.moc"

@@ -57,10 +57,7 @@ struct Selector
         widget.show();
     }
 
-    QLabel *label()
-    {
-        return labelOf(&widget);
-    }
+    QLabel *label() { return labelOf(&widget); }
 
     void drag(QPoint from, QPoint to)
     {
@@ -74,7 +71,7 @@ struct Selector
 };
 }
 
-class tst_UxPixmapRegionSelector : public QObject
+class TestUxPixmapRegionSelector : public QObject
 {
     Q_OBJECT
 
@@ -106,20 +103,20 @@ private Q_SLOTS:
     void accessibleNameDescriptionAndActions();
 };
 
-void tst_UxPixmapRegionSelector::init()
+void TestUxPixmapRegionSelector::init()
 {
     // The offscreen platform says so for every window shown and every popup menu.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(
         "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the (keyboard|mouse))$)")));
 }
 
-void tst_UxPixmapRegionSelector::cleanup()
+void TestUxPixmapRegionSelector::cleanup()
 {
     QVERIFY(!QGuiApplication::overrideCursor());
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxPixmapRegionSelector::newPixmapIsSelectedWholeAndShown()
+void TestUxPixmapRegionSelector::newPixmapIsSelectedWholeAndShown()
 {
     Selector s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
@@ -133,7 +130,7 @@ void tst_UxPixmapRegionSelector::newPixmapIsSelectedWholeAndShown()
     QVERIFY(bandOf(&s.widget)->isHidden());
 }
 
-void tst_UxPixmapRegionSelector::composesTheSelectionOverADimmedImage()
+void TestUxPixmapRegionSelector::composesTheSelectionOverADimmedImage()
 {
     Selector s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
@@ -151,7 +148,7 @@ void tst_UxPixmapRegionSelector::composesTheSelectionOverADimmedImage()
     }
 }
 
-void tst_UxPixmapRegionSelector::scaledImageIsSharpOnHighDensityScreen()
+void TestUxPixmapRegionSelector::scaledImageIsSharpOnHighDensityScreen()
 {
     // The program runs with a second screen of device pixel ratio 2.
     QScreen *hiDpi = nullptr;
@@ -195,7 +192,7 @@ void tst_UxPixmapRegionSelector::scaledImageIsSharpOnHighDensityScreen()
     }
 }
 
-void tst_UxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize_data()
+void TestUxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize_data()
 {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<QSize>("space");
@@ -206,7 +203,7 @@ void tst_UxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize_
     QTest::newRow("tall and larger") << QSize(300, 1200) << QSize(640, 600) << QSize(150, 600);
 }
 
-void tst_UxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize()
+void TestUxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize()
 {
     QFETCH(QSize, image);
     QFETCH(QSize, space);
@@ -228,11 +225,12 @@ void tst_UxPixmapRegionSelector::selectionInFullSizeCoordinatesForEachImageSize(
     // A new limit keeps the selection on the same part of the image.
     s.widget.setMaximumWidgetSize(space.width() / 2, space.height() / 2);
     const QRect again = s.widget.unzoomedSelectedRegion();
-    QVERIFY2(qAbs(again.left() - full.left()) <= 4 / zoom && qAbs(again.width() - full.width()) <= 4 / zoom,
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(again.x()).arg(again.y()).arg(again.width()).arg(again.height())));
+    QVERIFY2(
+        qAbs(again.left() - full.left()) <= 4 / zoom && qAbs(again.width() - full.width()) <= 4 / zoom,
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(again.x()).arg(again.y()).arg(again.width()).arg(again.height())));
 }
 
-void tst_UxPixmapRegionSelector::freeDragsInEachDirection_data()
+void TestUxPixmapRegionSelector::freeDragsInEachDirection_data()
 {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
@@ -246,7 +244,7 @@ void tst_UxPixmapRegionSelector::freeDragsInEachDirection_data()
     // (Not (0, 0) itself: QTest takes a null point for the widget's centre.)
 }
 
-void tst_UxPixmapRegionSelector::freeDragsInEachDirection()
+void TestUxPixmapRegionSelector::freeDragsInEachDirection()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
@@ -266,7 +264,7 @@ void tst_UxPixmapRegionSelector::freeDragsInEachDirection()
     QCOMPARE(s.widget.selectedImage(), s.source.copy(selection));
 }
 
-void tst_UxPixmapRegionSelector::fixedRatioDrags_data()
+void TestUxPixmapRegionSelector::fixedRatioDrags_data()
 {
     QTest::addColumn<int>("ratioWidth");
     QTest::addColumn<int>("ratioHeight");
@@ -276,17 +274,21 @@ void tst_UxPixmapRegionSelector::fixedRatioDrags_data()
     // Grows along the dominant direction of the drag.
     QTest::newRow("16:9, wide drag") << 16 << 9 << QPoint(10, 10) << QPoint(170, 50) << QRect(10, 10, 160, 90);
     QTest::newRow("16:9, tall drag") << 16 << 9 << QPoint(10, 10) << QPoint(30, 100) << QRect(10, 10, 160, 90);
-    QTest::newRow("16:9, tall drag up left") << 16 << 9 << QPoint(180, 140) << QPoint(170, 50) << QRect(20, 50, 160, 90);
+    QTest::newRow("16:9, tall drag up left")
+        << 16 << 9 << QPoint(180, 140) << QPoint(170, 50) << QRect(20, 50, 160, 90);
     // Shrunk where it would cross an edge, keeping the ratio.
-    QTest::newRow("16:9, across the bottom") << 16 << 9 << QPoint(100, 130) << QPoint(200, 140) << QRect(100, 130, 35, 20);
+    QTest::newRow("16:9, across the bottom")
+        << 16 << 9 << QPoint(100, 130) << QPoint(200, 140) << QRect(100, 130, 35, 20);
     QTest::newRow("16:9, across the right") << 16 << 9 << QPoint(150, 20) << QPoint(190, 140) << QRect(150, 20, 50, 28);
-    QTest::newRow("16:9, across the left going up") << 16 << 9 << QPoint(40, 100) << QPoint(-1, -1) << QRect(0, 78, 40, 22);
+    QTest::newRow("16:9, across the left going up")
+        << 16 << 9 << QPoint(40, 100) << QPoint(-1, -1) << QRect(0, 78, 40, 22);
     QTest::newRow("1:1") << 1 << 1 << QPoint(20, 20) << QPoint(60, 120) << QRect(20, 20, 100, 100);
-    QTest::newRow("negative ratio draws freely") << -4 << 3 << QPoint(20, 20) << QPoint(60, 120) << QRect(20, 20, 40, 100);
+    QTest::newRow("negative ratio draws freely")
+        << -4 << 3 << QPoint(20, 20) << QPoint(60, 120) << QRect(20, 20, 40, 100);
     QTest::newRow("zero height draws freely") << 4 << 0 << QPoint(20, 20) << QPoint(60, 120) << QRect(20, 20, 40, 100);
 }
 
-void tst_UxPixmapRegionSelector::fixedRatioDrags()
+void TestUxPixmapRegionSelector::fixedRatioDrags()
 {
     QFETCH(int, ratioWidth);
     QFETCH(int, ratioHeight);
@@ -303,7 +305,7 @@ void tst_UxPixmapRegionSelector::fixedRatioDrags()
     QVERIFY(QRect(0, 0, 200, 150).contains(s.widget.selectedRegion()));
 }
 
-void tst_UxPixmapRegionSelector::clickOrEmptyDragSelectsEverything_data()
+void TestUxPixmapRegionSelector::clickOrEmptyDragSelectsEverything_data()
 {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
@@ -312,7 +314,7 @@ void tst_UxPixmapRegionSelector::clickOrEmptyDragSelectsEverything_data()
     QTest::newRow("drag of zero height") << QPoint(50, 50) << QPoint(120, 50);
 }
 
-void tst_UxPixmapRegionSelector::clickOrEmptyDragSelectsEverything()
+void TestUxPixmapRegionSelector::clickOrEmptyDragSelectsEverything()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
@@ -324,7 +326,7 @@ void tst_UxPixmapRegionSelector::clickOrEmptyDragSelectsEverything()
     QCOMPARE(s.widget.selectedRegion(), QRect(0, 0, 200, 150));
 }
 
-void tst_UxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges_data()
+void TestUxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges_data()
 {
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QRect>("selection");
@@ -336,7 +338,7 @@ void tst_UxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges_data()
     QTest::newRow("pointer beyond the bottom") << QPoint(30, 400) << QRect(20, 110, 50, 40);
 }
 
-void tst_UxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges()
+void TestUxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges()
 {
     QFETCH(QPoint, to);
     QFETCH(QRect, selection);
@@ -353,7 +355,7 @@ void tst_UxPixmapRegionSelector::movingTheSelectionStopsAtTheEdges()
     QVERIFY(s.widget.selectedRegion().right() <= 199 && s.widget.selectedRegion().bottom() <= 149);
 }
 
-void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection_data()
+void TestUxPixmapRegionSelector::rotationKeepsOrResetsTheSelection_data()
 {
     QTest::addColumn<int>("direction");
     QTest::addColumn<int>("ratioWidth");
@@ -366,7 +368,7 @@ void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection_data()
     QTest::newRow("half turn") << int(UxPixmapRegionSelectorWidget::HalfTurn) << 0 << 0 << false;
 }
 
-void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection()
+void TestUxPixmapRegionSelector::rotationKeepsOrResetsTheSelection()
 {
     QFETCH(int, direction);
     QFETCH(int, ratioWidth);
@@ -382,7 +384,9 @@ void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection()
     QCOMPARE(rotated.size(), 1);
 
     QTransform turn;
-    turn.rotate(direction == UxPixmapRegionSelectorWidget::QuarterTurn ? 90 : direction == UxPixmapRegionSelectorWidget::HalfTurn ? 180 : 270);
+    turn.rotate(direction == UxPixmapRegionSelectorWidget::QuarterTurn    ? 90
+                    : direction == UxPixmapRegionSelectorWidget::HalfTurn ? 180
+                                                                          : 270);
     const QImage turned = s.source.transformed(turn);
     QCOMPARE(s.widget.pixmap().toImage().convertToFormat(QImage::Format_RGB32), turned);
     if (keepsContent) {
@@ -392,7 +396,7 @@ void tst_UxPixmapRegionSelector::rotationKeepsOrResetsTheSelection()
     }
 }
 
-void tst_UxPixmapRegionSelector::contextMenuRotates()
+void TestUxPixmapRegionSelector::contextMenuRotates()
 {
     Selector s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
@@ -419,8 +423,9 @@ void tst_UxPixmapRegionSelector::contextMenuRotates()
     QTest::mousePress(s.label(), Qt::RightButton, {}, QPoint(20, 20));
     QVERIFY(answered);
     QCOMPARE(objectName, QStringLiteral("PixmapRegionSelectorPopup"));
-    QCOMPARE(texts, (QStringList{QStringLiteral("Image Operations"), QStringLiteral("&Rotate Clockwise"),
-                                 QStringLiteral("Rotate &Counterclockwise")}));
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("Image Operations"), QStringLiteral("&Rotate Clockwise"),
+                          QStringLiteral("Rotate &Counterclockwise")}));
     QCOMPARE(rotated.size(), 1);
     QCOMPARE(s.widget.pixmap().size(), QSize(150, 200));
     QCOMPARE(s.widget.pixmap().toImage().pixel(0, 0), s.source.pixel(199, 0));
@@ -428,7 +433,7 @@ void tst_UxPixmapRegionSelector::contextMenuRotates()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void tst_UxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes_data()
+void TestUxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes_data()
 {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<QSize>("space");
@@ -440,7 +445,7 @@ void tst_UxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes_data()
     QTest::newRow("long and thin") << QSize(4000, 1) << QSize(100, 100) << QSize(100, 1);
 }
 
-void tst_UxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes()
+void TestUxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes()
 {
     QFETCH(QSize, image);
     QFETCH(QSize, space);
@@ -469,7 +474,7 @@ void tst_UxPixmapRegionSelector::zoomStaysSaneForNullAndDegenerateSizes()
     QCOMPARE(widget.selectedImage().isNull(), source.isNull());
 }
 
-void tst_UxPixmapRegionSelector::oddSelectionsAndRatios()
+void TestUxPixmapRegionSelector::oddSelectionsAndRatios()
 {
     Selector s;
     // Right of its left edge: the whole image.
@@ -491,7 +496,7 @@ void tst_UxPixmapRegionSelector::oddSelectionsAndRatios()
     QVERIFY(labelOf(&s.widget)->pixmap().isNull());
 }
 
-void tst_UxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults_data()
+void TestUxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults_data()
 {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<bool>("withRatio");
@@ -500,7 +505,7 @@ void tst_UxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults_data()
     QTest::newRow("cancelled") << false << false;
 }
 
-void tst_UxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults()
+void TestUxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults()
 {
     QFETCH(bool, accept);
     QFETCH(bool, withRatio);
@@ -540,7 +545,7 @@ void tst_UxPixmapRegionSelector::dialogFunctionsGiveFullSizeResults()
         QCOMPARE(image, source.copy(expectedRegion));
 }
 
-void tst_UxPixmapRegionSelector::accessibleNameDescriptionAndActions()
+void TestUxPixmapRegionSelector::accessibleNameDescriptionAndActions()
 {
     Selector s;
     QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
@@ -560,5 +565,5 @@ void tst_UxPixmapRegionSelector::accessibleNameDescriptionAndActions()
     QVERIFY(iface->text(QAccessible::Description).endsWith(QStringLiteral("of an image of 150 by 200 pixels")));
 }
 
-QTEST_MAIN(tst_UxPixmapRegionSelector)
+QTEST_MAIN(TestUxPixmapRegionSelector)
 #include "tst_uxpixmapregionselector.moc"

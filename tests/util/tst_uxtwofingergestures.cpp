@@ -75,7 +75,10 @@ protected:
                 const auto *swipe = qobject_cast<UxTwoFingerSwipe *>(gesture);
                 const auto *tap = qobject_cast<UxTwoFingerTap *>(gesture);
                 records.append({gesture->gestureType(), gesture->state(),
-                                swipe ? swipe->pos() : tap ? tap->pos() : QPointF(), swipe ? swipe->swipeAngle() : 0});
+                                swipe     ? swipe->pos()
+                                    : tap ? tap->pos()
+                                          : QPointF(),
+                                swipe ? swipe->swipeAngle() : 0});
                 gestureEvent->accept(gesture);
             }
             return true;
@@ -110,7 +113,7 @@ using Steps = QList<Step>;
 }
 Q_DECLARE_METATYPE(Steps)
 
-class tst_UxTwoFingerGestures : public QObject
+class TestUxTwoFingerGestures : public QObject
 {
     Q_OBJECT
 
@@ -138,7 +141,7 @@ private:
     Qt::GestureType m_tapType = Qt::CustomGesture;
 };
 
-void tst_UxTwoFingerGestures::initTestCase()
+void TestUxTwoFingerGestures::initTestCase()
 {
     m_device = QTest::createTouchDevice();
     // The toolkit owns registered recognizers until the application ends.
@@ -149,7 +152,7 @@ void tst_UxTwoFingerGestures::initTestCase()
     QVERIFY(m_swipeType != m_tapType);
 }
 
-void tst_UxTwoFingerGestures::init()
+void TestUxTwoFingerGestures::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_swipe->setMaxSwipeTime(90);
@@ -157,12 +160,12 @@ void tst_UxTwoFingerGestures::init()
     m_tap->setTapRadius(40);
 }
 
-void tst_UxTwoFingerGestures::cleanup()
+void TestUxTwoFingerGestures::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_UxTwoFingerGestures::run(GestureTarget *target, const Steps &steps)
+void TestUxTwoFingerGestures::run(GestureTarget *target, const Steps &steps)
 {
     QMap<int, QPoint> down;
     // One sequence for the whole run: it remembers where each finger is, for stationary points.
@@ -200,7 +203,7 @@ void tst_UxTwoFingerGestures::run(GestureTarget *target, const Steps &steps)
     }
 }
 
-void tst_UxTwoFingerGestures::newGesturesAndRecognizerSettings()
+void TestUxTwoFingerGestures::newGesturesAndRecognizerSettings()
 {
     UxTwoFingerSwipeRecognizer swipeRecognizer;
     UxTwoFingerTapRecognizer tapRecognizer;
@@ -235,7 +238,7 @@ void tst_UxTwoFingerGestures::newGesturesAndRecognizerSettings()
     QCOMPARE(s->property("swipeAngle").toReal(), 45.0);
 }
 
-void tst_UxTwoFingerGestures::swipeFollowsTheFingers_data()
+void TestUxTwoFingerGestures::swipeFollowsTheFingers_data()
 {
     QTest::addColumn<int>("maxTime");
     QTest::addColumn<Steps>("steps");
@@ -252,7 +255,8 @@ void tst_UxTwoFingerGestures::swipeFollowsTheFingers_data()
         << 5000 << Steps{pressTwo, {Step::Move, two, {-30, 0}}, {Step::Release, two, {-30, 0}}}
         << QList<Qt::GestureState>{Qt::GestureStarted, Qt::GestureFinished} << 180.0;
     QTest::newRow("short moves keep triggering, lifting cancels")
-        << 5000 << Steps{pressTwo, {Step::Move, two, {10, 0}}, {Step::Move, two, {20, 0}}, {Step::Release, two, {20, 0}}}
+        << 5000
+        << Steps{pressTwo, {Step::Move, two, {10, 0}}, {Step::Move, two, {20, 0}}, {Step::Release, two, {20, 0}}}
         << QList<Qt::GestureState>{Qt::GestureStarted, Qt::GestureCanceled} << 0.0;
     QTest::newRow("a third finger cancels at once")
         << 5000 << Steps{pressTwo, {Step::Move, two, {10, 0}}, {Step::Press, {2}, {}}, {Step::Move, two, {60, 0}}}
@@ -269,7 +273,7 @@ void tst_UxTwoFingerGestures::swipeFollowsTheFingers_data()
         << QList<Qt::GestureState>{} << 0.0;
 }
 
-void tst_UxTwoFingerGestures::swipeFollowsTheFingers()
+void TestUxTwoFingerGestures::swipeFollowsTheFingers()
 {
     QFETCH(int, maxTime);
     QFETCH(Steps, steps);
@@ -287,7 +291,7 @@ void tst_UxTwoFingerGestures::swipeFollowsTheFingers()
         QVERIFY(target.updates(m_swipeType) >= 1);
 }
 
-void tst_UxTwoFingerGestures::tapFollowsTheFingers_data()
+void TestUxTwoFingerGestures::tapFollowsTheFingers_data()
 {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QList<Qt::GestureState>>("states");
@@ -310,7 +314,7 @@ void tst_UxTwoFingerGestures::tapFollowsTheFingers_data()
         << QList<Qt::GestureState>{};
 }
 
-void tst_UxTwoFingerGestures::tapFollowsTheFingers()
+void TestUxTwoFingerGestures::tapFollowsTheFingers()
 {
     QFETCH(Steps, steps);
     QFETCH(QList<Qt::GestureState>, states);
@@ -327,7 +331,7 @@ void tst_UxTwoFingerGestures::tapFollowsTheFingers()
     QCOMPARE(finished, int(states.count(Qt::GestureFinished)));
 }
 
-void tst_UxTwoFingerGestures::swipePositionsAreThoseOfTheFirstPress()
+void TestUxTwoFingerGestures::swipePositionsAreThoseOfTheFirstPress()
 {
     GestureTarget target({m_swipeType, m_tapType});
     target.show();
@@ -341,7 +345,7 @@ void tst_UxTwoFingerGestures::swipePositionsAreThoseOfTheFirstPress()
     QCOMPARE(qRound(target.last(m_swipeType).angle), 315);
 }
 
-void tst_UxTwoFingerGestures::touchEventsWithoutPointsAreIgnored()
+void TestUxTwoFingerGestures::touchEventsWithoutPointsAreIgnored()
 {
     QWidget watched;
     UxTwoFingerSwipeRecognizer swipeRecognizer;
@@ -366,5 +370,5 @@ void tst_UxTwoFingerGestures::touchEventsWithoutPointsAreIgnored()
     QVERIFY(target.records.isEmpty());
 }
 
-QTEST_MAIN(tst_UxTwoFingerGestures)
+QTEST_MAIN(TestUxTwoFingerGestures)
 #include "tst_uxtwofingergestures.moc"
