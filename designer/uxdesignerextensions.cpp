@@ -18,7 +18,9 @@
 
 namespace
 {
-class PageWidgetContainer : public QObject, public QDesignerContainerExtension
+class PageWidgetContainer
+    : public QObject
+    , public QDesignerContainerExtension
 {
     Q_OBJECT
     Q_INTERFACES(QDesignerContainerExtension)

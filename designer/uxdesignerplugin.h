@@ -20,7 +20,9 @@ struct UxDesignerWidgetInfo
 extern const UxDesignerWidgetInfo uxDesignerWidgetTable[];
 extern const int uxDesignerWidgetCount;
 
-class UxDesignerWidget : public QObject, public QDesignerCustomWidgetInterface
+class UxDesignerWidget
+    : public QObject
+    , public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
     Q_INTERFACES(QDesignerCustomWidgetInterface)
@@ -45,7 +47,9 @@ private:
     bool m_initialized = false;
 };
 
-class UxDesignerWidgetCollection : public QObject, public QDesignerCustomWidgetCollectionInterface
+class UxDesignerWidgetCollection
+    : public QObject
+    , public QDesignerCustomWidgetCollectionInterface
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface")

@@ -90,12 +90,10 @@ TANDRIL_EXPORT QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dial
                                                                    const QStringList &strlist, const QString &ask,
                                                                    bool *checkboxReturn, Options options,
                                                                    const QString &details = QString());
-TANDRIL_EXPORT QDialogButtonBox::StandardButton createUxMessageBox(QDialog *dialog, QDialogButtonBox *buttons,
-                                                                   const QIcon &icon, const QString &text,
-                                                                   const QStringList &strlist, const QString &ask,
-                                                                   bool *checkboxReturn, Options options,
-                                                                   const QString &details = QString(),
-                                                                   QMessageBox::Icon notifyType = QMessageBox::Information);
+TANDRIL_EXPORT QDialogButtonBox::StandardButton createUxMessageBox(
+    QDialog *dialog, QDialogButtonBox *buttons, const QIcon &icon, const QString &text, const QStringList &strlist,
+    const QString &ask, bool *checkboxReturn, Options options, const QString &details = QString(),
+    QMessageBox::Icon notifyType = QMessageBox::Information);
 /// @}
 
 /// Installs the interface that delivers notifications (not owned). Before anything is installed,
@@ -130,14 +128,12 @@ TANDRIL_EXPORT ButtonCode questionTwoActionsCancel(QWidget *parent, const QStrin
 /// A warning with the two actions given.
 TANDRIL_EXPORT ButtonCode warningTwoActions(QWidget *parent, const QString &text, const QString &title,
                                             const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
-                                            const QString &dontAskAgainName = QString(),
-                                            Options options = Notify);
+                                            const QString &dontAskAgainName = QString(), Options options = Notify);
 /// A warning with the two actions given and an item list under the text.
 TANDRIL_EXPORT ButtonCode warningTwoActionsList(QWidget *parent, const QString &text, const QStringList &strlist,
                                                 const QString &title, const UxGuiItem &primaryAction,
                                                 const UxGuiItem &secondaryAction,
-                                                const QString &dontAskAgainName = QString(),
-                                                Options options = Notify);
+                                                const QString &dontAskAgainName = QString(), Options options = Notify);
 /// A warning with Continue and Cancel; a remembered answer is always Continue.
 TANDRIL_EXPORT ButtonCode warningContinueCancel(QWidget *parent, const QString &text, const QString &title = QString(),
                                                 const UxGuiItem &buttonContinue = UxStandardGuiItem::cont(),
@@ -161,11 +157,12 @@ TANDRIL_EXPORT ButtonCode warningContinueCancelDetailed(QWidget *parent, const Q
 TANDRIL_EXPORT ButtonCode warningTwoActionsCancel(QWidget *parent, const QString &text, const QString &title,
                                                   const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
                                                   const UxGuiItem &cancelAction = UxStandardGuiItem::cancel(),
-                                                  const QString &dontAskAgainName = QString(), Options options = Notify);
+                                                  const QString &dontAskAgainName = QString(),
+                                                  Options options = Notify);
 /// A warning with the two actions given, Cancel and an item list under the text.
-TANDRIL_EXPORT ButtonCode warningTwoActionsCancelList(QWidget *parent, const QString &text,
-                                                      const QStringList &strlist, const QString &title,
-                                                      const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
+TANDRIL_EXPORT ButtonCode warningTwoActionsCancelList(QWidget *parent, const QString &text, const QStringList &strlist,
+                                                      const QString &title, const UxGuiItem &primaryAction,
+                                                      const UxGuiItem &secondaryAction,
                                                       const UxGuiItem &cancelAction = UxStandardGuiItem::cancel(),
                                                       const QString &dontAskAgainName = QString(),
                                                       Options options = Notify);
@@ -221,21 +218,19 @@ TANDRIL_EXPORT ButtonCode questionTwoActionsCancelWId(WId parentId, const QStrin
                                                       Options options = Notify);
 TANDRIL_EXPORT ButtonCode warningTwoActionsWId(WId parentId, const QString &text, const QString &title,
                                                const UxGuiItem &primaryAction, const UxGuiItem &secondaryAction,
-                                               const QString &dontAskAgainName = QString(),
-                                               Options options = Notify);
+                                               const QString &dontAskAgainName = QString(), Options options = Notify);
 TANDRIL_EXPORT ButtonCode warningTwoActionsListWId(WId parentId, const QString &text, const QStringList &strlist,
                                                    const QString &title, const UxGuiItem &primaryAction,
                                                    const UxGuiItem &secondaryAction,
                                                    const QString &dontAskAgainName = QString(),
                                                    Options options = Notify);
-TANDRIL_EXPORT ButtonCode warningContinueCancelWId(WId parentId, const QString &text,
-                                                   const QString &title = QString(),
+TANDRIL_EXPORT ButtonCode warningContinueCancelWId(WId parentId, const QString &text, const QString &title = QString(),
                                                    const UxGuiItem &buttonContinue = UxStandardGuiItem::cont(),
                                                    const UxGuiItem &buttonCancel = UxStandardGuiItem::cancel(),
                                                    const QString &dontAskAgainName = QString(),
                                                    Options options = Notify);
-TANDRIL_EXPORT ButtonCode warningContinueCancelListWId(WId parentId, const QString &text,
-                                                       const QStringList &strlist, const QString &title = QString(),
+TANDRIL_EXPORT ButtonCode warningContinueCancelListWId(WId parentId, const QString &text, const QStringList &strlist,
+                                                       const QString &title = QString(),
                                                        const UxGuiItem &buttonContinue = UxStandardGuiItem::cont(),
                                                        const UxGuiItem &buttonCancel = UxStandardGuiItem::cancel(),
                                                        const QString &dontAskAgainName = QString(),
@@ -245,9 +240,8 @@ TANDRIL_EXPORT ButtonCode warningTwoActionsCancelWId(WId parentId, const QString
                                                      const UxGuiItem &cancelAction = UxStandardGuiItem::cancel(),
                                                      const QString &dontAskAgainName = QString(),
                                                      Options options = Notify);
-TANDRIL_EXPORT ButtonCode warningTwoActionsCancelListWId(WId parentId, const QString &text,
-                                                         const QStringList &strlist, const QString &title,
-                                                         const UxGuiItem &primaryAction,
+TANDRIL_EXPORT ButtonCode warningTwoActionsCancelListWId(WId parentId, const QString &text, const QStringList &strlist,
+                                                         const QString &title, const UxGuiItem &primaryAction,
                                                          const UxGuiItem &secondaryAction,
                                                          const UxGuiItem &cancelAction = UxStandardGuiItem::cancel(),
                                                          const QString &dontAskAgainName = QString(),
@@ -259,8 +253,8 @@ TANDRIL_EXPORT void errorListWId(WId parentId, const QString &text, const QStrin
                                  const QString &title = QString(), Options options = Notify);
 TANDRIL_EXPORT void detailedErrorWId(WId parentId, const QString &text, const QString &details,
                                      const QString &title = QString(), Options options = Notify);
-TANDRIL_EXPORT void detailedErrorWId(WId parentId, const QString &text, const QString &details,
-                                     const QString &title, const UxGuiItem &buttonOk, Options options = Notify);
+TANDRIL_EXPORT void detailedErrorWId(WId parentId, const QString &text, const QString &details, const QString &title,
+                                     const UxGuiItem &buttonOk, Options options = Notify);
 TANDRIL_EXPORT void informationWId(WId parentId, const QString &text, const QString &title = QString(),
                                    const QString &dontShowAgainName = QString(), Options options = Notify);
 TANDRIL_EXPORT void informationListWId(WId parentId, const QString &text, const QStringList &strlist,

@@ -14,8 +14,8 @@ namespace
 // Texts drawn from a few words, so that many buttons compete for the same letters.
 QString buttonText(int i)
 {
-    static const char *const words[] = {"Open", "Save", "Close", "Print", "Export", "Import", "Delete", "Rename",
-                                        "Copy", "Paste", "Find", "Replace", "Undo", "Redo", "Help", "Quit"};
+    static const char *const words[] = {"Open", "Save",  "Close", "Print",   "Export", "Import", "Delete", "Rename",
+                                        "Copy", "Paste", "Find",  "Replace", "Undo",   "Redo",   "Help",   "Quit"};
     return QString::fromLatin1(words[i % 16]) + u' ' + QString::number(i);
 }
 
@@ -54,7 +54,8 @@ int main(int argc, char **argv)
             for (int i = 0; i < buttons.size(); ++i)
                 buttons[i]->setText(buttonText(i));
         };
-        bench.compare(QStringLiteral("manage() on %1 buttons").arg(count),
+        bench.compare(
+            QStringLiteral("manage() on %1 buttons").arg(count),
             [&] {
                 reset();
                 UxAcceleratorManager::manage(window);

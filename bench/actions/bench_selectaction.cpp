@@ -53,7 +53,8 @@ int main(int argc, char **argv)
         QToolBar qt;
         qt.setAttribute(Qt::WA_DontShowOnScreen);
         qt.show();
-        bench.compare(QStringLiteral("font action construction, shown in a tool bar"),
+        bench.compare(
+            QStringLiteral("font action construction, shown in a tool bar"),
             [&] {
                 UxFontAction action(nullptr);
                 ours.addAction(&action);
@@ -95,8 +96,8 @@ int main(int argc, char **argv)
             }
             QActionGroup group(nullptr);
             QMenu menu;
-            bench.compare(QStringLiteral("setItems(%1), %2 combo boxes / Qt menu and group").arg(items).arg(combos),
-                setOurItems,
+            bench.compare(
+                QStringLiteral("setItems(%1), %2 combo boxes / Qt menu and group").arg(items).arg(combos), setOurItems,
                 [&] {
                     const QList<QAction *> old = group.actions();
                     for (QAction *each : old) {
@@ -126,8 +127,8 @@ int main(int argc, char **argv)
             std::vector<QComboBox *> plainCombos = qtCombos;
             if (combos == 0)
                 plainCombos.push_back(&hidden);
-            bench.compare(QStringLiteral("setItems(%1), %2 combo boxes / addItems only").arg(items).arg(combos),
-                setOurItems,
+            bench.compare(
+                QStringLiteral("setItems(%1), %2 combo boxes / addItems only").arg(items).arg(combos), setOurItems,
                 [&] {
                     for (QComboBox *combo : plainCombos) {
                         combo->clear();

@@ -96,16 +96,16 @@ int main(int argc, char **argv)
         delete new UxDateTimeEdit(&host);
         delete new QDateTimeEdit(&host);
     }
-    bench.compare(QStringLiteral("date-time editor construction, tenth and later"),
-        [&] { delete new UxDateTimeEdit(&host); },
-        [&] { delete new QDateTimeEdit(&host); },
-        50);
+    bench.compare(
+        QStringLiteral("date-time editor construction, tenth and later"), [&] { delete new UxDateTimeEdit(&host); },
+        [&] { delete new QDateTimeEdit(&host); }, 50);
 
     // The same editor showing the zone box, which every editor shares; both editors are really
     // shown (the host is visible) and both display a zone.
     host.show();
     QApplication::processEvents();
-    bench.compare(QStringLiteral("date-time editor with zone box, shown"),
+    bench.compare(
+        QStringLiteral("date-time editor with zone box, shown"),
         [&] {
             auto *editor = new UxDateTimeEdit(&host);
             editor->setOptions(editor->options() | UxDateTimeEdit::ShowTimeZone | UxDateTimeEdit::SelectTimeZone);
@@ -140,7 +140,8 @@ int main(int argc, char **argv)
         widget->show();
     QApplication::processEvents();
 
-    bench.compare(QStringLiteral("stepping through 365 days with a repaint each"),
+    bench.compare(
+        QStringLiteral("stepping through 365 days with a repaint each"),
         [&] {
             const QDate start(2024, 1, 1);
             for (int day = 0; day < 365; ++day) {
@@ -159,7 +160,8 @@ int main(int argc, char **argv)
 
     // Each change of range rebuilds the list of 1440 entries at interval 1.
     int flip = 0;
-    bench.compare(QStringLiteral("time list at interval 1 rebuilt, with a repaint"),
+    bench.compare(
+        QStringLiteral("time list at interval 1 rebuilt, with a repaint"),
         [&] {
             ourTime->setMinimumTime((++flip % 2) ? QTime(0, 1) : QTime(0, 0));
             ourTime->repaint();
@@ -171,7 +173,8 @@ int main(int argc, char **argv)
         20);
 
     // A change of format replaces every entry's text: the whole list is made again.
-    bench.measure(QStringLiteral("time list at interval 1, every entry replaced"),
+    bench.measure(
+        QStringLiteral("time list at interval 1, every entry replaced"),
         [&] {
             ourTime->setDisplayFormat((++flip % 2) ? QLocale::LongFormat : QLocale::ShortFormat);
             ourTime->repaint();
@@ -182,7 +185,8 @@ int main(int argc, char **argv)
     auto *coarse = new UxTimeComboBox(&host);
     coarse->setGeometry(0, 360, 150, 30);
     coarse->show();
-    bench.measure(QStringLiteral("time list at interval 15 rebuilt, with a repaint"),
+    bench.measure(
+        QStringLiteral("time list at interval 15 rebuilt, with a repaint"),
         [&] {
             coarse->setMinimumTime((++flip % 2) ? QTime(0, 1) : QTime(0, 0));
             coarse->repaint();

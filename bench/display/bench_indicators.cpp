@@ -32,7 +32,8 @@ int main(int argc, char **argv)
         QProgressBar styleSource;
         QImage rows(300, 800, QImage::Format_ARGB32_Premultiplied);
         for (const int count : {100, 1000}) {
-            bench.compare(QStringLiteral("%1 capacity bars into delegate rows").arg(count),
+            bench.compare(
+                QStringLiteral("%1 capacity bars into delegate rows").arg(count),
                 [&] {
                     QPainter painter(&rows);
                     for (int i = 0; i < count; ++i) {
@@ -75,8 +76,9 @@ int main(int argc, char **argv)
             slider->setGeometry(0, 30, length, 30);
             host.show();
             QApplication::processEvents();
-            bench.compare(QStringLiteral("ruler of %1 px vs QSlider with ticks").arg(length),
-                [&] { ruler->repaint(); }, [&] { slider->repaint(); }, 50);
+            bench.compare(
+                QStringLiteral("ruler of %1 px vs QSlider with ticks").arg(length), [&] { ruler->repaint(); },
+                [&] { slider->repaint(); }, 50);
         }
     }
 
@@ -85,7 +87,8 @@ int main(int argc, char **argv)
         for (const int frames : {16, 64}) {
             QPixmap strip(32 * 8, 32 * (frames / 8));
             strip.fill(Qt::darkCyan);
-            bench.compare(QStringLiteral("cutting a %1-frame strip vs QPixmap::copy").arg(frames),
+            bench.compare(
+                QStringLiteral("cutting a %1-frame strip vs QPixmap::copy").arg(frames),
                 [&] {
                     const UxPixmapSequence seq(strip, QSize(32, 32));
                     Q_UNUSED(seq.frameCount())
@@ -111,9 +114,12 @@ int main(int argc, char **argv)
             return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
         };
         if (!write(QStringLiteral("bench/index.theme"),
-                   "[Icon Theme]\nName=bench\nDirectories=scalable\n\n[scalable]\nSize=16\nType=Scalable\nMinSize=1\nMaxSize=256\n")
+                   "[Icon "
+                   "Theme]\nName=bench\nDirectories=scalable\n\n[scalable]\nSize=16\nType=Scalable\nMinSize=1\nMaxSize="
+                   "256\n")
             || !write(QStringLiteral("bench/scalable/view-refresh.svg"),
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"><path d=\"M8 1a7 7 0 1 0 7 7h-2a5 5 0 1 1-5-5z\" fill=\"#3070c0\"/></svg>")) {
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"><path d=\"M8 1a7 7 0 1 0 7 "
+                      "7h-2a5 5 0 1 1-5-5z\" fill=\"#3070c0\"/></svg>")) {
             std::fprintf(stderr, "could not write the icon theme\n");
             return 1;
         }
@@ -132,8 +138,9 @@ int main(int argc, char **argv)
         progress->setGeometry(0, 30, 100, 22);
         host.show();
         QApplication::processEvents();
-        bench.compare(QStringLiteral("busy indicator frame vs busy QProgressBar frame"),
-            [&] { busy->repaint(); }, [&] { progress->repaint(); }, 200);
+        bench.compare(
+            QStringLiteral("busy indicator frame vs busy QProgressBar frame"), [&] { busy->repaint(); },
+            [&] { progress->repaint(); }, 200);
     }
 
     // LEDs keep one pixmap per state: a repaint draws it; a change rebuilds it once.
@@ -147,10 +154,12 @@ int main(int argc, char **argv)
         radio->setChecked(true);
         host.show();
         QApplication::processEvents();
-        bench.compare(QStringLiteral("LED repaint from its cache vs QRadioButton"),
-            [&] { led->repaint(); }, [&] { radio->repaint(); }, 500);
+        bench.compare(
+            QStringLiteral("LED repaint from its cache vs QRadioButton"), [&] { led->repaint(); },
+            [&] { radio->repaint(); }, 500);
         bool red = false;
-        bench.compare(QStringLiteral("LED repaint after a colour change vs cached repaint"),
+        bench.compare(
+            QStringLiteral("LED repaint after a colour change vs cached repaint"),
             [&] {
                 red = !red;
                 led->setColor(red ? Qt::red : Qt::green);
@@ -158,7 +167,8 @@ int main(int argc, char **argv)
             },
             [&] { led->repaint(); }, 500);
         led->resize(64, 64);
-        bench.compare(QStringLiteral("64 px LED: rebuilt vs cached"),
+        bench.compare(
+            QStringLiteral("64 px LED: rebuilt vs cached"),
             [&] {
                 red = !red;
                 led->setColor(red ? Qt::red : Qt::green);

@@ -27,7 +27,8 @@ int main(int argc, char **argv)
 {
     BenchHarness bench(argc, argv, "Font chooser");
 
-    bench.compare(QStringLiteral("font chooser construction, shown 640x480"),
+    bench.compare(
+        QStringLiteral("font chooser construction, shown 640x480"),
         [] {
             UxFontChooser chooser(UxFontChooser::DisplayFlags(), nullptr);
             showAt(&chooser);
@@ -62,7 +63,8 @@ int main(int argc, char **argv)
     }
     int ourRow = 0;
     int qtRow = 0;
-    bench.compare(QStringLiteral("family switch in the shown chooser"),
+    bench.compare(
+        QStringLiteral("family switch in the shown chooser"),
         [&] {
             ourRow = (ourRow + 1) % ourFamilies->count();
             ourFamilies->setCurrentRow(ourRow);

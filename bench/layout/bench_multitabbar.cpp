@@ -33,7 +33,8 @@ protected:
         for (const QString &part : parts) {
             if (model->rowCount(index) == 0)
                 return QModelIndex();
-            const QModelIndexList found = model->match(model->index(0, 0, index), Qt::DisplayRole, part, 1, Qt::MatchExactly);
+            const QModelIndexList found =
+                model->match(model->index(0, 0, index), Qt::DisplayRole, part, 1, Qt::MatchExactly);
             if (found.isEmpty())
                 return QModelIndex();
             index = found.constFirst();
@@ -90,7 +91,8 @@ QModelIndex matchPath(const QAbstractItemModel *model, const QString &key)
     const QStringList parts = key.split(QLatin1Char('/'));
     QModelIndex index;
     for (const QString &part : parts) {
-        const QModelIndexList found = model->match(model->index(0, 0, index), Qt::DisplayRole, part, 1, Qt::MatchExactly);
+        const QModelIndexList found =
+            model->match(model->index(0, 0, index), Qt::DisplayRole, part, 1, Qt::MatchExactly);
         if (found.isEmpty())
             return QModelIndex();
         index = found.constFirst();
@@ -134,7 +136,8 @@ int main(int argc, char **argv)
         layout->activate();
     };
 
-    bench.compare(QStringLiteral("50 tabs: build and lay out (vs QTabBar RoundedWest)"),
+    bench.compare(
+        QStringLiteral("50 tabs: build and lay out (vs QTabBar RoundedWest)"),
         [&] {
             buildOurs();
             ours.reset();
@@ -159,10 +162,8 @@ int main(int argc, char **argv)
     }
     for (int i = 0; i < Tabs; ++i)
         ours->tab(i)->removeEventFilter(&counter);
-    bench.compare(QStringLiteral("50 tabs: paint the whole bar"),
-        [&] { ours->repaint(); },
-        [&] { qt->repaint(); },
-        50);
+    bench.compare(
+        QStringLiteral("50 tabs: paint the whole bar"), [&] { ours->repaint(); }, [&] { qt->repaint(); }, 50);
     ours.reset();
     qt.reset();
 
@@ -178,34 +179,36 @@ int main(int argc, char **argv)
         view.setSelectionMode(QAbstractItemView::ExtendedSelection);
         layout->addWidget(&view);
         view.show();
-        const QString name = QStringLiteral("restore into %1 rows in %2 batches (vs match after)").arg(folders * 100).arg(folders);
+        const QString name =
+            QStringLiteral("restore into %1 rows in %2 batches (vs match after)").arg(folders * 100).arg(folders);
         auto oursRestore = [&] {
-                model.clear();
-                auto *restorer = new PathSerializer;
-                restorer->setView(&view);
-                restorer->restoreSelection(selection);
-                restorer->restoreExpanded(expansion);
-                for (int folder = 0; folder < folders; ++folder)
-                    appendFolder(&model, folder);
-                QApplication::processEvents();
-            };
+            model.clear();
+            auto *restorer = new PathSerializer;
+            restorer->setView(&view);
+            restorer->restoreSelection(selection);
+            restorer->restoreExpanded(expansion);
+            for (int folder = 0; folder < folders; ++folder)
+                appendFolder(&model, folder);
+            QApplication::processEvents();
+        };
         auto qtRestore = [&] {
-                model.clear();
-                for (int folder = 0; folder < folders; ++folder)
-                    appendFolder(&model, folder);
-                QItemSelectionModel *selectionModel = view.selectionModel();
-                for (const QString &key : std::as_const(selection))
-                    selectionModel->select(matchPath(&model, key), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-                for (const QString &key : std::as_const(expansion))
-                    view.expand(matchPath(&model, key));
-                QApplication::processEvents();
-            };
+            model.clear();
+            for (int folder = 0; folder < folders; ++folder)
+                appendFolder(&model, folder);
+            QItemSelectionModel *selectionModel = view.selectionModel();
+            for (const QString &key : std::as_const(selection))
+                selectionModel->select(matchPath(&model, key), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            for (const QString &key : std::as_const(expansion))
+                view.expand(matchPath(&model, key));
+            QApplication::processEvents();
+        };
         // Both sides must leave the same state behind.
         for (const auto &restore : {std::function<void()>(oursRestore), std::function<void()>(qtRestore)}) {
             restore();
             PathSerializer reader;
             reader.setView(&view);
-            if (reader.selectionKeys().size() != selection.size() || reader.expansionKeys().size() != expansion.size()) {
+            if (reader.selectionKeys().size() != selection.size()
+                || reader.expansionKeys().size() != expansion.size()) {
                 std::fprintf(stderr, "%s: %lld rows selected, %lld folders expanded\n", qPrintable(name),
                              static_cast<long long>(reader.selectionKeys().size()),
                              static_cast<long long>(reader.expansionKeys().size()));

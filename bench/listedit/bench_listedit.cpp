@@ -94,7 +94,10 @@ void benchActionSelector(BenchHarness &bench, int size, bool sorted)
     auto *add = selector->findChild<QToolButton *>(QStringLiteral("addButton"));
     auto *remove = selector->findChild<QToolButton *>(QStringLiteral("removeButton"));
     // One round trip: 100 spread items across, then 100 spread items back.
-    bench.compare(QStringLiteral("action selector: 100 of %1 there and back%2").arg(size).arg(sorted ? QStringLiteral(", sorted") : QString()),
+    bench.compare(
+        QStringLiteral("action selector: 100 of %1 there and back%2")
+            .arg(size)
+            .arg(sorted ? QStringLiteral(", sorted") : QString()),
         [&] {
             selectSpread(available);
             add->click();
@@ -142,7 +145,8 @@ void benchEditListTyping(BenchHarness &bench, int size)
 
     // Ten keys, ending on the text of the last entry.
     const QString typed = QStringLiteral("host %1").arg(size - 1, 5, 10, QLatin1Char('0'));
-    bench.compare(QStringLiteral("edit list: typing 10 keys over %1 entries, checked").arg(size),
+    bench.compare(
+        QStringLiteral("edit list: typing 10 keys over %1 entries, checked").arg(size),
         [&] {
             editList->lineEdit()->clear();
             QTest::keyClicks(editList->lineEdit(), typed);

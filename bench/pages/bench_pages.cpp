@@ -6,6 +6,7 @@
 #include <UxPageWidgetItem>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QAbstractItemView>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>

@@ -34,7 +34,8 @@ int main(int argc, char **argv)
         field->setText(base);
         plain->setText(base);
         bool flip = false;
-        bench.compare(QStringLiteral("keystroke status update, %1 characters").arg(length),
+        bench.compare(
+            QStringLiteral("keystroke status update, %1 characters").arg(length),
             [&] {
                 flip = !flip;
                 field->setText(flip ? longer : base);

@@ -70,15 +70,17 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     QImage image(screen, QImage::Format_RGB32);
-    bench.compare(QStringLiteral("2-D gradient selector, full-screen repaint (%1x%2)").arg(screen.width()).arg(screen.height()),
+    bench.compare(
+        QStringLiteral("2-D gradient selector, full-screen repaint (%1x%2)").arg(screen.width()).arg(screen.height()),
         [&] { plane.repaint(); }, [&] { paintPlane(image); }, 20);
 
     // A quarter of the area, to show how the cost follows the pixel count.
     plane.resize(screen / 2);
     QImage quarter(screen / 2, QImage::Format_RGB32);
     QApplication::processEvents();
-    bench.compare(QStringLiteral("2-D gradient selector, quarter-screen repaint"),
-        [&] { plane.repaint(); }, [&] { paintPlane(quarter); }, 20);
+    bench.compare(
+        QStringLiteral("2-D gradient selector, quarter-screen repaint"), [&] { plane.repaint(); },
+        [&] { paintPlane(quarter); }, 20);
 
     if (plane.paints == 0 || qGray(image.pixel(0, 0)) < 250) {
         std::fprintf(stderr, "case failed: nothing painted\n");

@@ -34,8 +34,9 @@ void fillTreeWidget(QTreeWidget *tree)
             groupItem = new QTreeWidgetItem(tree, {group});
             groups.insert(group, groupItem);
         }
-        auto *item = new QTreeWidgetItem(groupItem, {name.section(QLatin1Char('/'), 1), type.comment(),
-                                                     type.globPatterns().join(QStringLiteral("; "))});
+        auto *item = new QTreeWidgetItem(
+            groupItem,
+            {name.section(QLatin1Char('/'), 1), type.comment(), type.globPatterns().join(QStringLiteral("; "))});
         item->setCheckState(0, Qt::Unchecked);
     }
     tree->sortItems(0, Qt::AscendingOrder);
@@ -93,7 +94,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const int flags = UxMimeTypeChooser::ShowComments | UxMimeTypeChooser::ShowPatterns;
-    bench.compare(QStringLiteral("fill with every system type (%1) vs QTreeWidget").arg(typeCount),
+    bench.compare(
+        QStringLiteral("fill with every system type (%1) vs QTreeWidget").arg(typeCount),
         [&] {
             auto *chooser = new UxMimeTypeChooser(QString(), {}, QString(), {}, flags, &host);
             layout->addWidget(chooser);
@@ -131,7 +133,8 @@ int main(int argc, char **argv)
     plainView->show();
     QApplication::processEvents();
     const auto options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
-    bench.compare(QStringLiteral("type an 8-letter filter vs QSortFilterProxyModel"),
+    bench.compare(
+        QStringLiteral("type an 8-letter filter vs QSortFilterProxyModel"),
         [&] {
             for (int i = 1; i <= typed.size(); ++i)
                 filter->setText(typed.left(i));
@@ -164,21 +167,21 @@ int main(int argc, char **argv)
         return 1;
     }
     volatile qint64 sink = 0;
-    bench.compare(QStringLiteral("select a quarter of 4000x3000 and take it vs QImage::copy"),
+    bench.compare(
+        QStringLiteral("select a quarter of 4000x3000 and take it vs QImage::copy"),
         [&] {
             selector->setSelectedRegion(shownRegion);
             sink = sink + selector->selectedImage().sizeInBytes();
         },
-        [&] { sink = sink + image.copy(fullRegion).sizeInBytes(); },
-        10);
+        [&] { sink = sink + image.copy(fullRegion).sizeInBytes(); }, 10);
     QTransform quarter;
     quarter.rotate(90);
-    bench.compare(QStringLiteral("rotate 4000x3000 a quarter turn vs QImage::transformed"),
+    bench.compare(
+        QStringLiteral("rotate 4000x3000 a quarter turn vs QImage::transformed"),
         [&] {
             selector->rotateClockwise();
             sink = sink + selector->pixmap().width();
         },
-        [&] { sink = sink + image.transformed(quarter, Qt::FastTransformation).width(); },
-        4);
+        [&] { sink = sink + image.transformed(quarter, Qt::FastTransformation).width(); }, 4);
     return bench.finish();
 }

@@ -26,11 +26,13 @@ int main(int argc, char **argv)
     auto moves = [](QWidget *widget) {
         for (int i = 0; i < 1000; ++i) {
             const QPointF pos(i % 200, (i / 200) % 200);
-            QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(widget, &move);
         }
     };
-    bench.compare(QStringLiteral("1,000 mouse moves, cursor auto-hide vs plain widget"),
-        [&] { moves(watched); }, [&] { moves(plain); }, 20);
+    bench.compare(
+        QStringLiteral("1,000 mouse moves, cursor auto-hide vs plain widget"), [&] { moves(watched); },
+        [&] { moves(plain); }, 20);
     return bench.finish();
 }

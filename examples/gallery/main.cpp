@@ -133,16 +133,18 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows every widget of the Tandril library."));
     parser.addHelpOption();
-    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
-                                         QStringLiteral("Render every page to a PNG file in <dir> and exit: light and "
-                                                        "left-to-right, plus the variants that --dark, -reverse and "
-                                                        "--accessibility ask for (--all-variants: every palette and direction)."),
-                                         QStringLiteral("dir"));
+    const QCommandLineOption screenshots(
+        QStringLiteral("screenshots"),
+        QStringLiteral("Render every page to a PNG file in <dir> and exit: light and "
+                       "left-to-right, plus the variants that --dark, -reverse and "
+                       "--accessibility ask for (--all-variants: every palette and direction)."),
+        QStringLiteral("dir"));
     const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette."));
     const QCommandLineOption accessibility(QStringLiteral("accessibility"),
                                            QStringLiteral("Show each widget's accessible role and name beside it."));
-    const QCommandLineOption allVariants(QStringLiteral("all-variants"),
-                                         QStringLiteral("With --screenshots: light and dark, left-to-right and right-to-left."));
+    const QCommandLineOption allVariants(
+        QStringLiteral("all-variants"),
+        QStringLiteral("With --screenshots: light and dark, left-to-right and right-to-left."));
     const QCommandLineOption startPage(QStringLiteral("page"), QStringLiteral("Open the page with that title."),
                                        QStringLiteral("title"));
     parser.addOptions({screenshots, dark, accessibility, allVariants, startPage});
@@ -154,7 +156,8 @@ int main(int argc, char **argv)
     });
 
     if (parser.isSet(screenshots) || headless) {
-        const QString directory = parser.isSet(screenshots) ? parser.value(screenshots) : QStringLiteral("gallery-screenshots");
+        const QString directory =
+            parser.isSet(screenshots) ? parser.value(screenshots) : QStringLiteral("gallery-screenshots");
         if (headless && !parser.isSet(screenshots))
             std::printf("No display: rendering the pages to %s\n", qPrintable(directory));
         QList<Variant> variants{Variant{}};

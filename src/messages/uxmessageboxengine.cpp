@@ -75,8 +75,8 @@ enum class WidthVerdict { Narrower, Wider, Unsure };
 WidthVerdict unwrappedWidthAgainst(const QLabel *label, double limit)
 {
     const QString text = label->text();
-    const bool plain = label->textFormat() == Qt::PlainText
-        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    const bool plain =
+        label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
     if (!plain || label->margin() != 0 || label->indent() > 0 || label->frameWidth() != 0
         || label->contentsMargins() != QMargins())
         return WidthVerdict::Unsure;

@@ -13,7 +13,9 @@
 
 namespace
 {
-class PageTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class PageTabAccessible
+    : public QAccessibleInterface
+    , public QAccessibleActionInterface
 {
 public:
     PageTabAccessible(QTabBar *bar, int index)
@@ -30,7 +32,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
 
     QString text(QAccessible::Text t) const override
@@ -147,7 +149,8 @@ bool isPageTabBar(QObject *object)
 
 QAccessibleInterface *createTabbedViewAccessible(QObject *object)
 {
-    return object->isWidgetType() ? new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping) : nullptr;
+    return object->isWidgetType() ? new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping)
+                                  : nullptr;
 }
 
 // Asked for every tab bar of the application: only those of page views are ours.

@@ -42,38 +42,44 @@ void ModalAnswer::when(Action action, int timeoutMs)
 
 void ModalAnswer::clickButton(const QString &text, int timeoutMs)
 {
-    when([text](QWidget *dialog) {
-        const auto buttons = dialog->findChildren<QAbstractButton *>();
-        for (QAbstractButton *button : buttons) {
-            if (withoutMarkers(button->text()) == text) {
-                button->click();
-                return;
+    when(
+        [text](QWidget *dialog) {
+            const auto buttons = dialog->findChildren<QAbstractButton *>();
+            for (QAbstractButton *button : buttons) {
+                if (withoutMarkers(button->text()) == text) {
+                    button->click();
+                    return;
+                }
             }
-        }
-        qWarning("ModalAnswer: no button '%s' in the modal dialog", qPrintable(text));
-    }, timeoutMs);
+            qWarning("ModalAnswer: no button '%s' in the modal dialog", qPrintable(text));
+        },
+        timeoutMs);
 }
 
 void ModalAnswer::clickStandardButton(QDialogButtonBox::StandardButton which, int timeoutMs)
 {
-    when([which](QWidget *dialog) {
-        const auto boxes = dialog->findChildren<QDialogButtonBox *>();
-        for (QDialogButtonBox *box : boxes) {
-            if (QPushButton *button = box->button(which)) {
-                button->click();
-                return;
+    when(
+        [which](QWidget *dialog) {
+            const auto boxes = dialog->findChildren<QDialogButtonBox *>();
+            for (QDialogButtonBox *box : boxes) {
+                if (QPushButton *button = box->button(which)) {
+                    button->click();
+                    return;
+                }
             }
-        }
-        qWarning("ModalAnswer: no such standard button in the modal dialog");
-    }, timeoutMs);
+            qWarning("ModalAnswer: no such standard button in the modal dialog");
+        },
+        timeoutMs);
 }
 
 void ModalAnswer::pressKey(int key, int timeoutMs)
 {
-    when([key](QWidget *dialog) {
-        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-        QTest::keyClick(target, Qt::Key(key));
-    }, timeoutMs);
+    when(
+        [key](QWidget *dialog) {
+            QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QTest::keyClick(target, Qt::Key(key));
+        },
+        timeoutMs);
 }
 
 bool ModalAnswer::wasAnswered()

@@ -345,8 +345,8 @@ void TestUxMessageBox::wrappedMessageIsNeverCutShort()
 {
     // Messages from a few lines up to a third of the screen: the fixed-size box must be tall
     // enough for the text at the width the label really gets.
-    const QStringList words = {QStringLiteral("the"), QStringLiteral("file"), QStringLiteral("could"),
-                               QStringLiteral("not"), QStringLiteral("be"), QStringLiteral("written"),
+    const QStringList words = {QStringLiteral("the"),  QStringLiteral("file"),   QStringLiteral("could"),
+                               QStringLiteral("not"),  QStringLiteral("be"),     QStringLiteral("written"),
                                QStringLiteral("disk"), QStringLiteral("because")};
     int wrapped = 0;
     for (int count = 30; count < 200; ++count) {
@@ -360,11 +360,12 @@ void TestUxMessageBox::wrappedMessageIsNeverCutShort()
         ++wrapped;
         QVERIFY(box.show());
         const int needed = label->heightForWidth(label->width());
-        QVERIFY2(label->height() >= needed, qPrintable(QStringLiteral("%1 words: %2x%3 shows less than the %4 it needs")
-                                                           .arg(count)
-                                                           .arg(label->width())
-                                                           .arg(label->height())
-                                                           .arg(needed)));
+        QVERIFY2(label->height() >= needed,
+                 qPrintable(QStringLiteral("%1 words: %2x%3 shows less than the %4 it needs")
+                                .arg(count)
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(needed)));
     }
     QVERIFY(wrapped > 100);
 }

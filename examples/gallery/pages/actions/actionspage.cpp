@@ -4,11 +4,11 @@
 #include <UxDualAction>
 #include <UxFontAction>
 #include <UxFontSizeAction>
+#include <UxGuiItem>
 #include <UxRecentFilesMenu>
 #include <UxSelectAction>
 #include <UxToggleAction>
 #include <UxToggleFullScreenAction>
-#include <UxGuiItem>
 #include <UxToolBarLabelAction>
 #include <UxToolBarPopupAction>
 #include <UxToolBarSpacerAction>
@@ -62,13 +62,16 @@ QWidget *createActionsPage()
                     QStringLiteral("200%")});
     zoom->setCurrentItem(2);
     zoom->setToolTip(QStringLiteral("Zoom level"));
-    QObject::connect(zoom, &UxSelectAction::textTriggered, status, [report](const QString &t) { report(QStringLiteral("Zoom: ") + t); });
-    auto *view = new UxSelectAction(QIcon::fromTheme(QStringLiteral("view-list-details")), QStringLiteral("&View"), window);
+    QObject::connect(zoom, &UxSelectAction::textTriggered, status,
+                     [report](const QString &t) { report(QStringLiteral("Zoom: ") + t); });
+    auto *view =
+        new UxSelectAction(QIcon::fromTheme(QStringLiteral("view-list-details")), QStringLiteral("&View"), window);
     view->setToolBarMode(UxSelectAction::MenuMode);
     view->setToolButtonPopupMode(QToolButton::InstantPopup);
     view->setItems({QStringLiteral("&Outline"), QStringLiteral("&Page"), QString(), QStringLiteral("&Draft")});
     view->setCurrentItem(1);
-    QObject::connect(view, &UxSelectAction::textTriggered, status, [report](const QString &t) { report(QStringLiteral("View: ") + t); });
+    QObject::connect(view, &UxSelectAction::textTriggered, status,
+                     [report](const QString &t) { report(QStringLiteral("View: ") + t); });
 
     auto *fontAction = new UxFontAction(QStringLiteral("Font &Family"), window);
     fontAction->setFont(editor->font().family());
@@ -87,7 +90,8 @@ QWidget *createActionsPage()
         editor->setFont(font);
     });
 
-    auto *wrap = new UxToggleAction(QIcon::fromTheme(QStringLiteral("format-text-direction-ltr")), QStringLiteral("&Wrap Lines"), window);
+    auto *wrap = new UxToggleAction(QIcon::fromTheme(QStringLiteral("format-text-direction-ltr")),
+                                    QStringLiteral("&Wrap Lines"), window);
     wrap->setCheckedState(UxGuiItem(QStringLiteral("Stop &Wrapping")));
     wrap->setChecked(true);
     QObject::connect(wrap, &QAction::toggled, editor, [editor](bool on) {
@@ -101,7 +105,8 @@ QWidget *createActionsPage()
     });
     auto *fullScreen = new UxToggleFullScreenAction(window, window);
 
-    auto *back = new UxToolBarPopupAction(QIcon::fromTheme(QStringLiteral("go-previous")), QStringLiteral("&Back"), window);
+    auto *back =
+        new UxToolBarPopupAction(QIcon::fromTheme(QStringLiteral("go-previous")), QStringLiteral("&Back"), window);
     for (const QString &place : {QStringLiteral("Letter to Ms Okonkwo"), QStringLiteral("Ferry timetable"),
                                  QStringLiteral("Lantern Isle notes")})
         back->popupMenu()->addAction(place);
@@ -118,12 +123,12 @@ QWidget *createActionsPage()
     recent->setGroup(QStringLiteral("GalleryRecentFiles"));
     if (recent->recentFiles().isEmpty()) {
         recent->addUrl(QUrl::fromLocalFile(QStringLiteral("/home/ada/Letters/ferry-booking.odt")));
-        recent->addUrl(QUrl::fromLocalFile(QStringLiteral("/home/ada/Notes/lantern-isle.txt")), QStringLiteral("Lantern Isle"));
+        recent->addUrl(QUrl::fromLocalFile(QStringLiteral("/home/ada/Notes/lantern-isle.txt")),
+                       QStringLiteral("Lantern Isle"));
         recent->addUrl(QUrl(QStringLiteral("https://example.org/timetables/harbour.pdf")));
     }
-    QObject::connect(recent, &UxRecentFilesMenu::urlTriggered, status, [report](const QUrl &url) {
-        report(QStringLiteral("Open ") + url.toDisplayString());
-    });
+    QObject::connect(recent, &UxRecentFilesMenu::urlTriggered, status,
+                     [report](const QUrl &url) { report(QStringLiteral("Open ") + url.toDisplayString()); });
 
     QMenu *file = window->menuBar()->addMenu(QStringLiteral("&File"));
     file->addMenu(recent);

@@ -57,8 +57,8 @@ QWidget *createDatePickerPage()
 
     auto *editor = new UxDateTimeEdit;
     editor->setLocale(QLocale(QStringLiteral("en_GB")));
-    editor->setCalendarLocalesList({QLocale(QStringLiteral("en_GB")), QLocale(QStringLiteral("de_DE")),
-                                    QLocale(QStringLiteral("he_IL"))});
+    editor->setCalendarLocalesList(
+        {QLocale(QStringLiteral("en_GB")), QLocale(QStringLiteral("de_DE")), QLocale(QStringLiteral("he_IL"))});
     editor->setOptions(UxDateTimeEdit::ShowCalendar | UxDateTimeEdit::ShowDate | UxDateTimeEdit::ShowTime
                        | UxDateTimeEdit::ShowTimeZone | UxDateTimeEdit::EditDate | UxDateTimeEdit::EditTime
                        | UxDateTimeEdit::SelectCalendar | UxDateTimeEdit::SelectDate | UxDateTimeEdit::SelectTime

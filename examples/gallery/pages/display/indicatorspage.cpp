@@ -115,13 +115,15 @@ QWidget *ratings()
 QWidget *leds()
 {
     auto *grid = new QGridLayout;
-    const QList<QPair<UxLed::Look, const char *>> looks{{UxLed::Flat, "Flat"}, {UxLed::Raised, "Raised"}, {UxLed::Sunken, "Sunken"}};
+    const QList<QPair<UxLed::Look, const char *>> looks{
+        {UxLed::Flat, "Flat"}, {UxLed::Raised, "Raised"}, {UxLed::Sunken, "Sunken"}};
     const QList<QColor> colours{Qt::green, Qt::red, QColor(0x30, 0x80, 0xe0)};
     int row = 0;
     for (const UxLed::Shape shape : {UxLed::Circular, UxLed::Rectangular}) {
         for (int l = 0; l < looks.size(); ++l) {
-            grid->addWidget(new QLabel(QStringLiteral("%1, %2").arg(shape == UxLed::Circular ? QStringLiteral("Circular") : QStringLiteral("Rectangular"),
-                                                                    QString::fromLatin1(looks.at(l).second))),
+            grid->addWidget(new QLabel(QStringLiteral("%1, %2").arg(
+                                shape == UxLed::Circular ? QStringLiteral("Circular") : QStringLiteral("Rectangular"),
+                                QString::fromLatin1(looks.at(l).second))),
                             row, 0);
             for (int c = 0; c < colours.size(); ++c) {
                 for (const UxLed::State state : {UxLed::On, UxLed::Off}) {
@@ -150,7 +152,8 @@ QWidget *capacityBars()
     slider->setRange(0, 100);
     slider->setValue(64);
     layout->addWidget(slider);
-    const struct {
+    const struct
+    {
         UxCapacityBar::DrawTextMode mode;
         bool continuous;
         const char *text;
@@ -191,7 +194,8 @@ QWidget *rulers()
     horizontal->slotNewValue(120);
     vertical->slotNewValue(60);
     QObject::connect(position, &QSlider::valueChanged, horizontal, &UxRuler::slotNewValue);
-    QObject::connect(position, &QSlider::valueChanged, vertical, [vertical](int v) { vertical->slotNewValue(v * 160 / 400); });
+    QObject::connect(position, &QSlider::valueChanged, vertical,
+                     [vertical](int v) { vertical->slotNewValue(v * 160 / 400); });
     grid->addWidget(horizontal, 0, 1);
     grid->addWidget(vertical, 1, 0);
     auto *hint = new QLabel(QStringLiteral("Millimetres across, inches down; the slider moves both pointers."));
@@ -212,7 +216,8 @@ QWidget *animations(QWidget *page)
         busy->setToolTip(QStringLiteral("The icon theme has no \"view-refresh\" icon"));
 
     const QColor ink = page->palette().color(QPalette::Highlight);
-    auto *sequence = new UxPixmapSequenceWidget(UxPixmapSequence(QPixmap::fromImage(spinnerStrip(32, 8, ink)), QSize(32, 32)));
+    auto *sequence =
+        new UxPixmapSequenceWidget(UxPixmapSequence(QPixmap::fromImage(spinnerStrip(32, 8, ink)), QSize(32, 32)));
     sequence->setInterval(100);
     sequence->setAccessibleName(QStringLiteral("Loading"));
     layout->addSpacing(16);
@@ -247,9 +252,10 @@ QWidget *hintsAndLinks(QWidget *page)
     days->setRange(1, 365);
     days->setValue(30);
     days->setSuffix(QStringLiteral(" days"));
-    auto *help = new UxContextualHelpButton(QStringLiteral("Files in the trash older than this are <b>removed for good</b>. "
-                                                           "See <a href=\"https://example.org/trash\">the trash settings</a>."),
-                                            days, nullptr);
+    auto *help =
+        new UxContextualHelpButton(QStringLiteral("Files in the trash older than this are <b>removed for good</b>. "
+                                                  "See <a href=\"https://example.org/trash\">the trash settings</a>."),
+                                   days, nullptr);
     // Without an icon theme the button would be an empty square with only its menu arrow.
     if (help->icon().isNull())
         help->setIcon(help->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
@@ -262,7 +268,8 @@ QWidget *hintsAndLinks(QWidget *page)
     auto *details = new QPushButton(QStringLiteral("Show details"));
     auto *tip = new UxToolTipWidget(page);
     tip->setHideDelay(800);
-    auto *content = new QLabel(QStringLiteral("<b>Quarterly figures.ods</b><br>Modified yesterday by Ilsa Marno<br>2.4 MB"));
+    auto *content =
+        new QLabel(QStringLiteral("<b>Quarterly figures.ods</b><br>Modified yesterday by Ilsa Marno<br>2.4 MB"));
     content->setParent(page);
     content->hide();
     QObject::connect(details, &QPushButton::clicked, tip, [details, tip, content] {
@@ -285,9 +292,12 @@ QWidget *hintsAndLinks(QWidget *page)
     titled->setTipText(QStringLiteral("What is new in this version"));
     titled->setUseTips();
     for (UxUrlLabel *label : {plain, titled}) {
-        QObject::connect(label, &UxUrlLabel::leftClickedUrl, clicks, [clicks, label] { clicks->setText(QStringLiteral("Left click: ") + label->url()); });
-        QObject::connect(label, &UxUrlLabel::middleClickedUrl, clicks, [clicks, label] { clicks->setText(QStringLiteral("Middle click: ") + label->url()); });
-        QObject::connect(label, &UxUrlLabel::rightClickedUrl, clicks, [clicks, label] { clicks->setText(QStringLiteral("Right click: ") + label->url()); });
+        QObject::connect(label, &UxUrlLabel::leftClickedUrl, clicks,
+                         [clicks, label] { clicks->setText(QStringLiteral("Left click: ") + label->url()); });
+        QObject::connect(label, &UxUrlLabel::middleClickedUrl, clicks,
+                         [clicks, label] { clicks->setText(QStringLiteral("Middle click: ") + label->url()); });
+        QObject::connect(label, &UxUrlLabel::rightClickedUrl, clicks,
+                         [clicks, label] { clicks->setText(QStringLiteral("Right click: ") + label->url()); });
     }
     form->addRow(QStringLiteral("URL:"), plain);
     form->addRow(QStringLiteral("Floating underline:"), titled);

@@ -41,7 +41,8 @@ QWidget *createFontsPage()
                             .arg(changed.isEmpty() ? QStringLiteral("nothing") : changed.join(QStringLiteral(", "))));
     };
     QObject::connect(chooser, &UxFontChooser::fontSelected, status, describe);
-    for (const QString &name : {QStringLiteral("familyCheckBox"), QStringLiteral("styleCheckBox"), QStringLiteral("sizeCheckBox")}) {
+    for (const QString &name :
+         {QStringLiteral("familyCheckBox"), QStringLiteral("styleCheckBox"), QStringLiteral("sizeCheckBox")}) {
         if (auto *box = chooser->findChild<QCheckBox *>(name))
             QObject::connect(box, &QCheckBox::toggled, status, describe);
     }

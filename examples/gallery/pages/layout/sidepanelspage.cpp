@@ -33,7 +33,8 @@ protected:
         for (const QString &part : parts) {
             if (model->rowCount(index) == 0)
                 return QModelIndex();
-            const QModelIndexList found = model->match(model->index(0, 0, index), Qt::DisplayRole, part, 1, Qt::MatchExactly);
+            const QModelIndexList found =
+                model->match(model->index(0, 0, index), Qt::DisplayRole, part, 1, Qt::MatchExactly);
             if (found.isEmpty())
                 return QModelIndex();
             index = found.constFirst();
@@ -128,9 +129,9 @@ QWidget *createSidePanelsPage()
 {
     auto *page = new QWidget;
     auto *outer = new QVBoxLayout(page);
-    outer->addWidget(new QLabel(QStringLiteral(
-        "Multi tab bars on the left and bottom edges switch side panels. The tree keeps its expanded "
-        "folders, its selection and its current item when its model is reset (press the button).")));
+    outer->addWidget(new QLabel(
+        QStringLiteral("Multi tab bars on the left and bottom edges switch side panels. The tree keeps its expanded "
+                       "folders, its selection and its current item when its model is reset (press the button).")));
 
     QStyle *style = QApplication::style();
     auto *window = new QWidget;
@@ -145,14 +146,16 @@ QWidget *createSidePanelsPage()
     left->setObjectName(QStringLiteral("leftBar"));
     auto *panelMenu = new QMenu(left);
     panelMenu->addAction(QStringLiteral("Close all panels"));
-    left->appendButton(style->standardIcon(QStyle::SP_FileDialogContentsView), 100, panelMenu, QStringLiteral("Panels"));
+    left->appendButton(style->standardIcon(QStyle::SP_FileDialogContentsView), 100, panelMenu,
+                       QStringLiteral("Panels"));
     left->appendTab(style->standardIcon(QStyle::SP_DirIcon), 1, QStringLiteral("Files"));
     left->appendTab(style->standardIcon(QStyle::SP_DialogYesButton), 2, QStringLiteral("Bookmarks"));
     left->appendTab(style->standardIcon(QStyle::SP_FileDialogDetailedView), 3, QStringLiteral("History"));
     middle->addWidget(left);
 
     auto *leftPanels = new QStackedWidget;
-    leftPanels->addWidget(panelList({QStringLiteral("harbour-map.svg"), QStringLiteral("ledger.ods"), QStringLiteral("minutes.txt")}));
+    leftPanels->addWidget(
+        panelList({QStringLiteral("harbour-map.svg"), QStringLiteral("ledger.ods"), QStringLiteral("minutes.txt")}));
     leftPanels->addWidget(panelList({QStringLiteral("Weather station"), QStringLiteral("Ferry times")}));
     leftPanels->addWidget(panelList({QStringLiteral("Opened ledger.ods"), QStringLiteral("Renamed minutes.txt")}));
     leftPanels->setMaximumWidth(180);
@@ -202,7 +205,8 @@ QWidget *createSidePanelsPage()
     tree->expand(model->index(0, 0));
     tree->expand(model->index(1, 0, model->index(0, 0)));
     tree->expand(model->index(2, 0));
-    tree->selectionModel()->select(model->index(0, 0, model->index(1, 0, model->index(0, 0))), QItemSelectionModel::Select);
+    tree->selectionModel()->select(model->index(0, 0, model->index(1, 0, model->index(0, 0))),
+                                   QItemSelectionModel::Select);
     tree->selectionModel()->select(model->index(2, 0, model->index(2, 0)), QItemSelectionModel::Select);
     tree->selectionModel()->setCurrentIndex(model->index(2, 0, model->index(2, 0)), QItemSelectionModel::NoUpdate);
     reset->click();

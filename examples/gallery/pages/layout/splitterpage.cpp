@@ -24,8 +24,8 @@ QWidget *createSplitterPage()
 
     auto *splitter = new QSplitter;
     auto *folders = new QListWidget;
-    folders->addItems({QStringLiteral("Inbox"), QStringLiteral("Drafts"), QStringLiteral("Field notes"),
-                       QStringLiteral("Archive")});
+    folders->addItems(
+        {QStringLiteral("Inbox"), QStringLiteral("Drafts"), QStringLiteral("Field notes"), QStringLiteral("Archive")});
     auto *text = new QTextEdit;
     text->setPlainText(QStringLiteral("Dear Ms Quillfeather,\n\nthe seed catalogue for the Brambleton allotments "
                                       "is ready for review."));

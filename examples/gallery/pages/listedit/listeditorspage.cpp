@@ -23,8 +23,9 @@ QWidget *createListEditorsPage()
     auto *selector = new UxActionSelector;
     selector->setAvailableLabel(QStringLiteral("A&vailable tools:"));
     selector->setSelectedLabel(QStringLiteral("&Tool bar:"));
-    selector->availableListWidget()->addItems({QStringLiteral("Compass"), QStringLiteral("Lantern"), QStringLiteral("Trowel"),
-                                               QStringLiteral("Spyglass"), QStringLiteral("Quill"), QStringLiteral("Ledger")});
+    selector->availableListWidget()->addItems({QStringLiteral("Compass"), QStringLiteral("Lantern"),
+                                               QStringLiteral("Trowel"), QStringLiteral("Spyglass"),
+                                               QStringLiteral("Quill"), QStringLiteral("Ledger")});
     selector->availableListWidget()->sortItems();
     selector->availableListWidget()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     selector->selectedListWidget()->addItems({QStringLiteral("Satchel"), QStringLiteral("Kettle")});
@@ -47,8 +48,9 @@ QWidget *createListEditorsPage()
     toolbarLayout->addWidget(moves);
     QObject::connect(selector, &UxActionSelector::added, moves,
                      [moves](QListWidgetItem *item) { moves->setText(QStringLiteral("Added %1.").arg(item->text())); });
-    QObject::connect(selector, &UxActionSelector::removed, moves,
-                     [moves](QListWidgetItem *item) { moves->setText(QStringLiteral("Removed %1.").arg(item->text())); });
+    QObject::connect(selector, &UxActionSelector::removed, moves, [moves](QListWidgetItem *item) {
+        moves->setText(QStringLiteral("Removed %1.").arg(item->text()));
+    });
     layout->addWidget(toolbar, 1);
 
     auto *lists = new QHBoxLayout;
@@ -56,7 +58,8 @@ QWidget *createListEditorsPage()
     auto *hostsLayout = new QVBoxLayout(hostsBox);
     auto *hosts = new UxEditListWidget;
     hosts->setCheckAtEntering(true);
-    hosts->setItems({QStringLiteral("harbour.example"), QStringLiteral("lighthouse.example"), QStringLiteral("quay.example")});
+    hosts->setItems(
+        {QStringLiteral("harbour.example"), QStringLiteral("lighthouse.example"), QStringLiteral("quay.example")});
     hostsLayout->addWidget(hosts);
     lists->addWidget(hostsBox);
 
@@ -64,7 +67,8 @@ QWidget *createListEditorsPage()
     auto *tagsLayout = new QVBoxLayout(tagsBox);
     auto *combo = new QComboBox;
     combo->setEditable(true);
-    combo->addItems({QStringLiteral("urgent"), QStringLiteral("later"), QStringLiteral("someday"), QStringLiteral("waiting")});
+    combo->addItems(
+        {QStringLiteral("urgent"), QStringLiteral("later"), QStringLiteral("someday"), QStringLiteral("waiting")});
     auto *tags = new UxEditListWidget(UxEditListWidget::CustomEditor(combo), nullptr, false,
                                       UxEditListWidget::Add | UxEditListWidget::Remove);
     tags->setItems({QStringLiteral("later")});

@@ -15,9 +15,10 @@ namespace
 {
 QWidget *createLoginDialog(QWidget *parent)
 {
-    auto *dialog = new UxPasswordDialog(parent, UxPasswordDialog::WithUsernameLine | UxPasswordDialog::WithDomainLine
-                                                    | UxPasswordDialog::WithAnonymousLogin
-                                                    | UxPasswordDialog::WithKeepPassword);
+    auto *dialog =
+        new UxPasswordDialog(parent,
+                             UxPasswordDialog::WithUsernameLine | UxPasswordDialog::WithDomainLine
+                                 | UxPasswordDialog::WithAnonymousLogin | UxPasswordDialog::WithKeepPassword);
     // Shown inside the page rather than as a window of its own.
     dialog->setWindowFlags(Qt::Widget);
     dialog->setPrompt(QStringLiteral("The <b>Lantern Street archive</b> needs you to log in."));

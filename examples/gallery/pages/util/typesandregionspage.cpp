@@ -15,7 +15,10 @@ namespace
 QString describe(const QRect &r)
 {
     return QStringLiteral("Selected %1 × %2 at (%3, %4) of the full-size image")
-        .arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+        .arg(r.width())
+        .arg(r.height())
+        .arg(r.x())
+        .arg(r.y());
 }
 
 QWidget *createTypesAndRegionsPage()
