@@ -363,6 +363,12 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
     else
         q->setFocusProxy(charTable);
 
+    {
+        // The combo stood on "All" after it was filled: moved silently, so that the section
+        // handler (which fills the block combo and the grid) runs once, below, not twice.
+        const QSignalBlocker blocker(sectionCombo);
+        sectionCombo->setCurrentIndex(1);
+    }
     sectionSelected(1);
     q->setCurrentCodePoint(0);
     historyEnabled = true;
