@@ -225,6 +225,7 @@ private Q_SLOTS:
     void details_data();
     void details();
 
+    void detailsLeftOutAreMadeWhenShown();
     void modelCellsAndRoles();
     void gridFillsTheViewportAndFollowsItsWidth_data();
     void gridFillsTheViewportAndFollowsItsWidth();
@@ -934,6 +935,28 @@ void TestUxCharSelect::details()
     QCOMPARE(large, codePoint != 0);
 }
 
+// The details pane that the controls leave out gets the current character's details once it is
+// shown, not before.
+void TestUxCharSelect::detailsLeftOutAreMadeWhenShown()
+{
+    UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable);
+    Parts p(selector);
+    showAndSettle(selector);
+    selector.setCurrentCodePoint(0xE9);
+    QVERIFY(p.details->isHidden());
+    QVERIFY(p.details->toPlainText().isEmpty());
+
+    p.details->show();
+    QVERIFY(p.detailLines().contains(QStringLiteral("Name: LATIN SMALL LETTER E WITH ACUTE")));
+    // Shown, it follows the current character at once.
+    selector.setCurrentCodePoint(0x41);
+    QVERIFY(p.detailLines().contains(QStringLiteral("Name: LATIN CAPITAL LETTER A")));
+    p.details->hide();
+    selector.setCurrentCodePoint(0x42);
+    p.details->show();
+    QVERIFY(p.detailLines().contains(QStringLiteral("Name: LATIN CAPITAL LETTER B")));
+}
+
 void TestUxCharSelect::modelCellsAndRoles()
 {
     UxCharSelect selector;
@@ -974,6 +997,19 @@ void TestUxCharSelect::modelCellsAndRoles()
         QCOMPARE(model->flags(past), Qt::ItemIsDropEnabled);
     }
     QCOMPARE(model->flags(QModelIndex()), Qt::ItemIsDropEnabled);
+
+    // A painted cell asks for its roles in one go: the answers are data()'s.
+    const QList<int> roles = {Qt::DisplayRole, Qt::ToolTipRole, Qt::FontRole, Qt::TextAlignmentRole,
+                              Qt::UserRole, Qt::BackgroundRole, Qt::AccessibleTextRole,
+                              Qt::AccessibleDescriptionRole, Qt::DecorationRole, Qt::CheckStateRole};
+    for (const QModelIndex &cell : {a, nul, model->index(model->rowCount() - 1, columns - 1), QModelIndex()}) {
+        QList<QModelRoleData> answers;
+        for (const int role : roles)
+            answers.append(QModelRoleData(role));
+        model->multiData(cell, answers);
+        for (const QModelRoleData &answer : std::as_const(answers))
+            QCOMPARE(answer.data(), model->data(cell, answer.role()));
+    }
 
     // The model watched by the tester survives rewrapping and a font reset.
     selector.resize(1100, 600);
