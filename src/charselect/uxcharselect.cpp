@@ -756,9 +756,15 @@ UxCharSelect::~UxCharSelect()
 {
     Q_D(UxCharSelect);
     // QWidget deletes the children after d_ptr is gone: none of their last signals may reach it.
-    const QList<QObject *> children = findChildren<QObject *>();
-    for (QObject *child : children)
-        disconnect(child, nullptr, this, nullptr);
+    // These are the children connected to the selector (not every object below it, which would
+    // cost a disconnect for each of the combos' and views' inner parts).
+    const QObject *const senders[] = {d->searchLine,      d->backButton, d->forwardButton,
+                                      d->sectionCombo,    d->blockCombo, d->fontCombo,
+                                      d->fontSizeSpinBox, d->charTable,  d->detailBrowser};
+    for (const QObject *sender : senders) {
+        if (sender)
+            disconnect(sender, nullptr, this, nullptr);
+    }
     for (QAction *action : std::as_const(d->actions))
         disconnect(action, nullptr, this, nullptr);
 }

@@ -999,9 +999,10 @@ void TestUxCharSelect::modelCellsAndRoles()
     QCOMPARE(model->flags(QModelIndex()), Qt::ItemIsDropEnabled);
 
     // A painted cell asks for its roles in one go: the answers are data()'s.
-    const QList<int> roles = {Qt::DisplayRole, Qt::ToolTipRole, Qt::FontRole, Qt::TextAlignmentRole,
-                              Qt::UserRole, Qt::BackgroundRole, Qt::AccessibleTextRole,
-                              Qt::AccessibleDescriptionRole, Qt::DecorationRole, Qt::CheckStateRole};
+    const QList<int> roles = {
+        Qt::DisplayRole,    Qt::ToolTipRole,    Qt::FontRole,           Qt::TextAlignmentRole,
+        Qt::UserRole,       Qt::BackgroundRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole,
+        Qt::DecorationRole, Qt::CheckStateRole};
     for (const QModelIndex &cell : {a, nul, model->index(model->rowCount() - 1, columns - 1), QModelIndex()}) {
         QList<QModelRoleData> answers;
         for (const int role : roles)
