@@ -118,11 +118,8 @@ void UxCharSelectTable::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
     // The pending resize of the show has come before this event: the width is the final one.
-    if (m_cellsPending) {
+    if (m_cellsPending)
         layOutNow();
-        if (currentIndex().isValid())
-            scrollTo(currentIndex());
-    }
 }
 
 void UxCharSelectTable::layOutNow()

@@ -234,6 +234,7 @@ private Q_SLOTS:
     void manyWidthChangesInOnePassRelayOutOnce();
     void firstShowPaintsTheGridOnce_data();
     void firstShowPaintsTheGridOnce();
+    void currentCellChosenWhileHiddenIsInViewAfterTheShow();
     void fontChangesReachTheGrid();
 
     void spaceReturnAndDoubleClickChoose();
@@ -1235,6 +1236,25 @@ void TestUxCharSelect::firstShowPaintsTheGridOnce()
     QCOMPARE(p.table->verticalScrollBar()->isVisible(), pointSize > 0);
     QCOMPARE(p.table->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(p.currentCell(), 0);
+}
+
+// A character made current before the first show, deep in a large block, is in view once the
+// grid has its final columns.
+void TestUxCharSelect::currentCellChosenWhileHiddenIsInViewAfterTheShow()
+{
+    UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable);
+    Parts p(selector);
+    selector.setCurrentCodePoint(0x7000); // a third into the CJK block of 20992 characters
+    showAndSettle(selector, QSize(500, 600));
+
+    QCOMPARE(p.currentCell(), 0x7000);
+    QVERIFY(p.table->model()->rowCount() > 100);
+    const QRect cell = p.table->visualRect(p.table->currentIndex());
+    QVERIFY2(p.table->viewport()->rect().contains(cell),
+             qPrintable(QStringLiteral("current cell at %1,%2 of a viewport %3 high")
+                            .arg(cell.x())
+                            .arg(cell.y())
+                            .arg(p.table->viewport()->height())));
 }
 
 void TestUxCharSelect::fontChangesReachTheGrid()
