@@ -89,9 +89,9 @@ int main(int argc, char **argv)
 
     // The Qt side of both construction cases: a table view showing the cells of our grid as
     // items (the same texts, the button colour where a character has no glyph, the same current
-    // cell, the same palette), in the same geometry (columns stretched over the same width, which spreads the
-    // remainder pixels over the first columns as ours does; the same row height and size).
-    // Checked once below: both grids show the same pixels.
+    // cell, the same palette), in the same geometry (columns stretched over the same width,
+    // which spreads the remainder pixels over the first columns as ours does; the same row
+    // height and size). Checked once below: both grids show the same pixels.
     int gridColumns = 16;
     int narrowestColumn = 0;
     int rowHeight = 0;
@@ -147,6 +147,7 @@ int main(int argc, char **argv)
     showQtGrid();
     bench.require(qtPixels.convertToFormat(QImage::Format_RGB32) == ourPixels.convertToFormat(QImage::Format_RGB32),
                   QStringLiteral("the Qt grid shows the same pixels as ours"));
+    // TANDRIL_BENCH_SAVE_GRIDS=1 writes both pictures to the working directory, to look at them.
     if (qgetenv("TANDRIL_BENCH_SAVE_GRIDS") == "1") {
         ourPixels.save(QStringLiteral("bench_charselect_ours.png"));
         qtPixels.save(QStringLiteral("bench_charselect_qt.png"));
