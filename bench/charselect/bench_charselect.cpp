@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -23,6 +24,35 @@ std::unique_ptr<QStandardItemModel> standardGrid(const QList<uint> &codePoints, 
         auto *item = new QStandardItem(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1));
         item->setData(c, Qt::UserRole);
         item->setTextAlignment(Qt::AlignCenter);
+        model->setItem(int(i / columns), int(i % columns), item);
+    }
+    return model;
+}
+
+// One cell of our grid as it is shown: its text (none for a character without a glyph), its
+// code point and, where it is not the base colour (characters without a glyph, cells past the
+// last character), its shade.
+struct Cell
+{
+    QString text;
+    QVariant codePoint; // none past the last character
+    QColor shade;
+};
+
+// The Qt counterpart of our grid's cells, item for item.
+std::unique_ptr<QStandardItemModel> gridLike(const QList<Cell> &cells, int columns)
+{
+    const int rows = int((cells.size() + columns - 1) / columns);
+    auto model = std::make_unique<QStandardItemModel>(rows, columns);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const Cell &cell = cells.at(i);
+        auto *item = new QStandardItem(cell.text);
+        item->setData(cell.codePoint, Qt::UserRole);
+        item->setTextAlignment(Qt::AlignCenter);
+        if (cell.shade.isValid())
+            item->setBackground(cell.shade);
+        if (!cell.codePoint.isValid())
+            item->setFlags(Qt::ItemIsDropEnabled);
         model->setItem(int(i / columns), int(i % columns), item);
     }
     return model;
@@ -57,37 +87,71 @@ int main(int argc, char **argv)
     for (uint c = 0; c < 0x80; ++c)
         basicLatin.append(c);
 
-    // The Qt side of both construction cases: the same 128 cells as items in a table view with
-    // our grid's geometry (columns, column width, row height, size), so that both paint as many
-    // cells.
+    // The Qt side of both construction cases: a table view showing the cells of our grid as
+    // items (the same texts, the button colour where a character has no glyph, the same current
+    // cell, the same palette), in the same geometry (columns stretched over the same width,
+    // which spreads the remainder pixels over the first columns as ours does; the same row
+    // height and size). Checked once below: both grids show the same pixels.
     int gridColumns = 16;
-    int columnWidth = 0;
+    int narrowestColumn = 0;
     int rowHeight = 0;
     QSize gridSize = windowSize;
+    QList<Cell> cells;
+    QPoint currentCell;
+    QPalette gridPalette; // the grid's own, which also tints its frame and lines
+    QImage ourPixels;
     {
         UxCharSelect reference(nullptr, UxCharSelect::ShowCharacterTable);
         reference.resize(windowSize);
         reference.show();
         settle();
         QTableView *grid = gridOf(reference);
-        gridColumns = grid->model()->columnCount();
-        columnWidth = grid->columnWidth(0);
+        const QAbstractItemModel *model = grid->model();
+        gridColumns = model->columnCount();
+        narrowestColumn = grid->columnWidth(gridColumns - 1);
         rowHeight = grid->rowHeight(0);
         gridSize = grid->size();
-        bench.require(gridColumns > 1 && columnWidth > 0 && rowHeight > 0, QStringLiteral("reference grid laid out"));
+        const QColor base = grid->palette().color(QPalette::Base);
+        // Every cell of the last row, the empty ones past the last character too.
+        for (int i = 0; i < model->rowCount() * gridColumns; ++i) {
+            const QModelIndex index = model->index(i / gridColumns, i % gridColumns);
+            const QColor shade = index.data(Qt::BackgroundRole).value<QColor>();
+            const QVariant codePoint = index.data(Qt::UserRole);
+            cells.append({index.data().toString(), codePoint, shade != base ? shade : QColor()});
+        }
+        currentCell = QPoint(grid->currentIndex().column(), grid->currentIndex().row());
+        gridPalette = grid->palette();
+        ourPixels = grid->grab().toImage();
+        bench.require(gridColumns > 1 && narrowestColumn > 0 && rowHeight > 0 && grid->currentIndex().isValid(),
+                      QStringLiteral("reference grid laid out"));
     }
+    QImage qtPixels;
     const auto showQtGrid = [&] {
         QTableView view;
+        view.setPalette(gridPalette);
         view.horizontalHeader()->hide();
         view.verticalHeader()->hide();
-        view.horizontalHeader()->setDefaultSectionSize(columnWidth);
+        view.horizontalHeader()->setMinimumSectionSize(narrowestColumn);
+        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        view.verticalHeader()->setMinimumSectionSize(rowHeight);
         view.verticalHeader()->setDefaultSectionSize(rowHeight);
-        auto model = standardGrid(basicLatin, gridColumns);
+        auto model = gridLike(cells, gridColumns);
         view.setModel(model.get());
+        view.setCurrentIndex(model->index(currentCell.y(), currentCell.x()));
         view.resize(gridSize);
         view.show();
         settle();
+        if (qtPixels.isNull())
+            qtPixels = view.grab().toImage();
     };
+    showQtGrid();
+    bench.require(qtPixels.convertToFormat(QImage::Format_RGB32) == ourPixels.convertToFormat(QImage::Format_RGB32),
+                  QStringLiteral("the Qt grid shows the same pixels as ours"));
+    // TANDRIL_BENCH_SAVE_GRIDS=1 writes both pictures to the working directory, to look at them.
+    if (qgetenv("TANDRIL_BENCH_SAVE_GRIDS") == "1") {
+        ourPixels.save(QStringLiteral("bench_charselect_ours.png"));
+        qtPixels.save(QStringLiteral("bench_charselect_qt.png"));
+    }
 
     bench.compare(
         QStringLiteral("construct + first show, all controls, 128 cells"),

@@ -72,11 +72,12 @@ class UxCharSelectPrivate;
 
 namespace
 {
-// Tells the private object when the selector's layout direction changes.
-class DirectionWatcher : public QObject
+// Tells the private object when the selector's layout direction changes and when the details
+// pane is shown.
+class EventWatcher : public QObject
 {
 public:
-    explicit DirectionWatcher(UxCharSelectPrivate *d)
+    explicit EventWatcher(UxCharSelectPrivate *d)
         : m_d(d)
     {
     }
@@ -120,6 +121,7 @@ public:
     void search();
     void linkClicked(const QUrl &url);
     void showDetails(uint c);
+    void requestDetails(uint c);
     QString linkify(const QString &text) const;
 
     void addHistoryItem(uint c, bool fromSearch, const QString &searchString);
@@ -146,13 +148,17 @@ public:
     int inHistory = 0;
     QList<HistoryItem> history;
     QObject *actionParent = nullptr;
-    DirectionWatcher directionWatcher{this};
+    // The details pane is hidden by the controls: its text is made when it is shown.
+    bool detailsPending = false;
+    EventWatcher eventWatcher{this};
 };
 
-bool DirectionWatcher::eventFilter(QObject *watched, QEvent *event)
+bool EventWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::LayoutDirectionChange && watched == m_d->q_ptr)
         m_d->arrangeForDirection();
+    else if (event->type() == QEvent::Show && watched == m_d->detailBrowser && m_d->detailsPending)
+        m_d->showDetails(m_d->charTable->chr());
     return false;
 }
 
@@ -353,7 +359,8 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
     detailBrowser->setOpenLinks(false);
     QObject::connect(detailBrowser, &QTextBrowser::anchorClicked, q, [this](const QUrl &url) { linkClicked(url); });
     arrangeForDirection();
-    q->installEventFilter(&directionWatcher);
+    q->installEventFilter(&eventWatcher);
+    detailBrowser->installEventFilter(&eventWatcher);
 
     uxNameCharSelectControls(q);
 
@@ -363,6 +370,12 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
     else
         q->setFocusProxy(charTable);
 
+    {
+        // The combo stood on "All" after it was filled: moved silently, so that the section
+        // handler (which fills the block combo and the grid) runs once, below, not twice.
+        const QSignalBlocker blocker(sectionCombo);
+        sectionCombo->setCurrentIndex(1);
+    }
     sectionSelected(1);
     q->setCurrentCodePoint(0);
     historyEnabled = true;
@@ -407,13 +420,13 @@ void UxCharSelectPrivate::sectionSelected(int index)
     QList<int> shownBlocks;
     const QList<int> blocks = db()->sectionBlocks(index);
     for (const int block : blocks) {
-        const QList<uint> codePoints = db()->blockCodePoints(block);
-        if (!allPlanesEnabled && (codePoints.isEmpty() || codePoints.first() > LastBmpCodePoint))
+        // Only the first code point decides; the lists are built for "All" alone.
+        if (!allPlanesEnabled && db()->blockFirstCodePoint(block) > LastBmpCodePoint)
             continue;
         names.append(db()->blockName(block));
         shownBlocks.append(block);
         if (index == 0)
-            allCodePoints += codePoints;
+            allCodePoints += db()->blockCodePoints(block);
     }
     {
         // Filled in one go; the first block is shown once the combo holds them all.
@@ -467,7 +480,7 @@ void UxCharSelectPrivate::updateCurrentChar(uint c)
     }
     if (searchLine)
         addHistoryItem(c, searchMode, searchLine->text());
-    showDetails(c);
+    requestDetails(c);
 }
 
 void UxCharSelectPrivate::slotCodePointSelected(uint c)
@@ -606,8 +619,17 @@ QString UxCharSelectPrivate::linkify(const QString &text) const
     return result;
 }
 
+void UxCharSelectPrivate::requestDetails(uint c)
+{
+    // Rich text is costly to lay out; a pane the controls leave out only needs it once shown.
+    detailsPending = detailBrowser->isHidden();
+    if (!detailsPending)
+        showDetails(c);
+}
+
 void UxCharSelectPrivate::showDetails(uint c)
 {
+    detailsPending = false;
     UxCharSelectData *data = db();
     const QString listStart = QStringLiteral("</p><ul style=\"margin-top: 0px;\">");
     const QString paragraphStart = QStringLiteral("<p style=\"margin-bottom: 0px;\">");
@@ -734,9 +756,15 @@ UxCharSelect::~UxCharSelect()
 {
     Q_D(UxCharSelect);
     // QWidget deletes the children after d_ptr is gone: none of their last signals may reach it.
-    const QList<QObject *> children = findChildren<QObject *>();
-    for (QObject *child : children)
-        disconnect(child, nullptr, this, nullptr);
+    // These are the children connected to the selector (not every object below it, which would
+    // cost a disconnect for each of the combos' and views' inner parts).
+    const QObject *const senders[] = {d->searchLine,      d->backButton, d->forwardButton,
+                                      d->sectionCombo,    d->blockCombo, d->fontCombo,
+                                      d->fontSizeSpinBox, d->charTable,  d->detailBrowser};
+    for (const QObject *sender : senders) {
+        if (sender)
+            disconnect(sender, nullptr, this, nullptr);
+    }
     for (QAction *action : std::as_const(d->actions))
         disconnect(action, nullptr, this, nullptr);
 }

@@ -401,6 +401,19 @@ QList<uint> UxCharSelectData::blockCodePoints(int block) const
     return codePoints;
 }
 
+uint UxCharSelectData::blockFirstCodePoint(int block) const
+{
+    if (block < 0 || !ensureLoaded())
+        return NoCodePoint;
+    const quint32 position = headerField(m_data, BlockTable) + quint32(block) * BlockRecordSize;
+    if (qint64(position) + BlockRecordSize > qint64(headerField(m_data, SectionNames)))
+        return NoCodePoint;
+    const uint first = readUInt16(m_data, position);
+    if (readUInt16(m_data, position + 2) < first)
+        return NoCodePoint;
+    return codePointOf(quint16(first));
+}
+
 int UxCharSelectData::blockOf(uint c) const
 {
     if (!ensureLoaded())

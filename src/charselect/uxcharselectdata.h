@@ -54,6 +54,10 @@ public:
     QList<int> sectionBlocks(int section) const;
     QString blockName(int block) const;
     QList<uint> blockCodePoints(int block) const;
+    // blockCodePoints(block).first() without building the list; NoCodePoint for an empty or
+    // unknown block.
+    uint blockFirstCodePoint(int block) const;
+    static constexpr uint NoCodePoint = 0x110000;
     int blockOf(uint c) const;
     int sectionOf(int block) const;
     QString blockNameOf(uint c) const;

@@ -44,18 +44,39 @@ QVariant UxCharSelectItemModel::data(const QModelIndex &index, int role) const
     const int pos = position(index);
     if (pos < 0)
         return role == Qt::BackgroundRole ? QVariant(QGuiApplication::palette().color(QPalette::Button)) : QVariant();
+    return cellData(m_codePoints.at(pos), role, UxCharSelectData::instance()->isPrintable(m_codePoints.at(pos)));
+}
 
+// A painted cell asks for all its roles at once: the cell is found, and its character looked up,
+// once for all of them.
+void UxCharSelectItemModel::multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const
+{
+    const int pos = position(index);
+    if (pos < 0) {
+        for (QModelRoleData &roleData : roleDataSpan)
+            roleData.setData(roleData.role() == Qt::BackgroundRole
+                                 ? QVariant(QGuiApplication::palette().color(QPalette::Button))
+                                 : QVariant());
+        return;
+    }
     const uint c = m_codePoints.at(pos);
+    const bool printable = UxCharSelectData::instance()->isPrintable(c);
+    for (QModelRoleData &roleData : roleDataSpan)
+        roleData.setData(cellData(c, roleData.role(), printable));
+}
+
+QVariant UxCharSelectItemModel::cellData(uint c, int role, bool printable) const
+{
     UxCharSelectData *db = UxCharSelectData::instance();
     switch (role) {
     case Qt::DisplayRole:
-        if (db->isPrintable(c))
+        if (printable)
             return QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
         return QVariant();
     case Qt::AccessibleTextRole: {
         // Said by screen readers for the cell: the character, then its name.
         const QString name = db->codePointName(c);
-        if (db->isPrintable(c))
+        if (printable)
             return QString(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1) + QLatin1Char(' ') + name);
         return QString(UxCharSelectData::formatCodePoint(c, 4, QStringLiteral("U+"), 16) + QLatin1Char(' ') + name);
     }
@@ -74,7 +95,7 @@ QVariant UxCharSelectItemModel::data(const QModelIndex &index, int role) const
         return c;
     case Qt::BackgroundRole: {
         const QPalette palette = QGuiApplication::palette();
-        if (m_metrics.inFontUcs4(c) && db->isPrintable(c))
+        if (printable && m_metrics.inFontUcs4(c))
             return palette.color(QPalette::Base);
         return palette.color(QPalette::Button);
     }

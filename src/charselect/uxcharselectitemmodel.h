@@ -19,6 +19,7 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
@@ -40,6 +41,8 @@ Q_SIGNALS:
     void showCharRequested(uint c);
 
 private:
+    QVariant cellData(uint c, int role, bool printable) const;
+
     QList<uint> m_codePoints;
     QFont m_font;
     QFontMetrics m_metrics;

@@ -64,6 +64,10 @@ void UxCharSelectTable::setContents(const QList<uint> &list)
     m_widestGlyph = -1;
     UxCharSelectItemModel *old = m_model;
     m_model = new UxCharSelectItemModel(m_codePoints, m_font, this);
+    // Wrapped before the view sees it, so that the headers are built once, in the final
+    // number of sections, instead of one column per character first.
+    if (isVisible())
+        m_model->setColumnCount(columnsFor(viewport()->width()));
     setModel(m_model);
     // Connected before the cells are laid out, so that the character that stays current in the
     // new contents is announced like any other change of the current cell.
@@ -97,20 +101,38 @@ void UxCharSelectTable::resizeEvent(QResizeEvent *event)
     QTableView::resizeEvent(event);
     if (event->size().width() == event->oldSize().width())
         return;
-    // Until the window is on screen (the last resizes of a show come before it is), the cells
-    // are laid out at once, so that the first paint is the only one; later, many resizes in
-    // one event-loop pass cost one layout.
+    // Hidden, the width is not final yet: the show lays the cells out. Until the window is on
+    // screen (the last resizes of a show come before it is), the cells are laid out at once,
+    // so that the first paint is the only one; later, many resizes in one event-loop pass cost
+    // one layout.
     const QWindow *handle = window()->windowHandle();
-    if (!isVisible() || !handle || !handle->isExposed()) {
-        // Once more when a scroll bar came or went, so that no timer is left for after the show.
-        for (int pass = 0; pass < 2; ++pass) {
-            const int width = viewport()->width();
-            resizeCells();
-            if (viewport()->width() == width)
-                break;
-        }
-    } else if (!m_resizeTimer->isActive())
+    if (!isVisible())
+        resizeCells(); // only marks the cells pending
+    else if (!handle || !handle->isExposed())
+        layOutNow();
+    else if (!m_resizeTimer->isActive())
         m_resizeTimer->start();
+}
+
+void UxCharSelectTable::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    // The pending resize of the show has come before this event: the width is the final one.
+    if (m_cellsPending)
+        layOutNow();
+}
+
+void UxCharSelectTable::layOutNow()
+{
+    // Once more when a scroll bar came or went, so that no timer is left for after the show.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int width = viewport()->width();
+        resizeCells();
+        if (viewport()->width() == width) {
+            m_resizeTimer->stop();
+            break;
+        }
+    }
 }
 
 void UxCharSelectTable::keyPressEvent(QKeyEvent *event)
@@ -179,16 +201,29 @@ int UxCharSelectTable::widestGlyph()
     return widest;
 }
 
+int UxCharSelectTable::columnsFor(int width)
+{
+    const QFontMetrics fm(m_font);
+    const int focusMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this);
+    const int cell = qMax(fm.height(), qMax(2 * fm.xHeight(), widestGlyph())) + 2 * focusMargin + 2;
+    return qMax(width / qMax(cell, 1), 1);
+}
+
 void UxCharSelectTable::resizeCells()
 {
     if (!m_model)
         return;
+    // A hidden grid has no final width yet; it is laid out when it is shown. Its current cell
+    // is kept all the same (a new model or a reset has none).
+    m_cellsPending = !isVisible();
+    if (m_cellsPending) {
+        setChar(m_currentCodePoint);
+        return;
+    }
 
     const int w = viewport()->width();
     const QFontMetrics fm(m_font);
-    const int focusMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this);
-    const int cell = qMax(fm.height(), qMax(2 * fm.xHeight(), widestGlyph())) + 2 * focusMargin + 2;
-    const int columns = qMax(w / qMax(cell, 1), 1);
+    const int columns = columnsFor(w);
     m_model->setColumnCount(columns);
 
     const uint remembered = m_currentCodePoint;

@@ -32,7 +32,8 @@ public:
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
-    // Recomputes columns and cell sizes for the current width and font.
+    // Recomputes columns and cell sizes for the current width and font; a hidden grid does it
+    // when it is shown.
     void resizeCells();
 
 Q_SIGNALS:
@@ -43,11 +44,16 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void checkSelection();
     void checkActivation(const QModelIndex &index);
     int widestGlyph();
+    // Columns that fit width in the current font and contents.
+    int columnsFor(int width);
+    // Lays the cells out for the current width, again if a scroll bar came or went.
+    void layOutNow();
 
     QFont m_font;
     UxCharSelectItemModel *m_model = nullptr;
@@ -58,4 +64,6 @@ private:
     QTimer *m_resizeTimer = nullptr;
     // Widest printable glyph of m_codePoints in m_font, -1 until measured.
     int m_widestGlyph = -1;
+    // The cells wait for the grid to be shown: hidden, it has no final width.
+    bool m_cellsPending = false;
 };

@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 // Stands in for the action collection of a host application: the selector recognises it by its
@@ -156,17 +157,18 @@ struct Parts
     QToolButton *forward;
 };
 
-// Counts the paint events of the widget it watches.
+// Counts the paint events of the widget it watches; atFirstPaint runs before the first one.
 class PaintCounter : public QObject
 {
 public:
     int count = 0;
+    std::function<void()> atFirstPaint;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++count;
+        if (event->type() == QEvent::Paint && ++count == 1 && atFirstPaint)
+            atFirstPaint();
         return QObject::eventFilter(watched, event);
     }
 };
@@ -223,6 +225,7 @@ private Q_SLOTS:
     void details_data();
     void details();
 
+    void detailsLeftOutAreMadeWhenShown();
     void modelCellsAndRoles();
     void gridFillsTheViewportAndFollowsItsWidth_data();
     void gridFillsTheViewportAndFollowsItsWidth();
@@ -231,6 +234,7 @@ private Q_SLOTS:
     void manyWidthChangesInOnePassRelayOutOnce();
     void firstShowPaintsTheGridOnce_data();
     void firstShowPaintsTheGridOnce();
+    void currentCellChosenWhileHiddenIsInViewAfterTheShow();
     void fontChangesReachTheGrid();
 
     void spaceReturnAndDoubleClickChoose();
@@ -932,6 +936,28 @@ void TestUxCharSelect::details()
     QCOMPARE(large, codePoint != 0);
 }
 
+// The details pane that the controls leave out gets the current character's details once it is
+// shown, not before.
+void TestUxCharSelect::detailsLeftOutAreMadeWhenShown()
+{
+    UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable);
+    Parts p(selector);
+    showAndSettle(selector);
+    selector.setCurrentCodePoint(0xE9);
+    QVERIFY(p.details->isHidden());
+    QVERIFY(p.details->toPlainText().isEmpty());
+
+    p.details->show();
+    QVERIFY(p.detailLines().contains(QStringLiteral("Name: LATIN SMALL LETTER E WITH ACUTE")));
+    // Shown, it follows the current character at once.
+    selector.setCurrentCodePoint(0x41);
+    QVERIFY(p.detailLines().contains(QStringLiteral("Name: LATIN CAPITAL LETTER A")));
+    p.details->hide();
+    selector.setCurrentCodePoint(0x42);
+    p.details->show();
+    QVERIFY(p.detailLines().contains(QStringLiteral("Name: LATIN CAPITAL LETTER B")));
+}
+
 void TestUxCharSelect::modelCellsAndRoles()
 {
     UxCharSelect selector;
@@ -972,6 +998,20 @@ void TestUxCharSelect::modelCellsAndRoles()
         QCOMPARE(model->flags(past), Qt::ItemIsDropEnabled);
     }
     QCOMPARE(model->flags(QModelIndex()), Qt::ItemIsDropEnabled);
+
+    // A painted cell asks for its roles in one go: the answers are data()'s.
+    const QList<int> roles = {
+        Qt::DisplayRole,    Qt::ToolTipRole,    Qt::FontRole,           Qt::TextAlignmentRole,
+        Qt::UserRole,       Qt::BackgroundRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole,
+        Qt::DecorationRole, Qt::CheckStateRole};
+    for (const QModelIndex &cell : {a, nul, model->index(model->rowCount() - 1, columns - 1), QModelIndex()}) {
+        QList<QModelRoleData> answers;
+        for (const int role : roles)
+            answers.append(QModelRoleData(role));
+        model->multiData(cell, answers);
+        for (const QModelRoleData &answer : std::as_const(answers))
+            QCOMPARE(answer.data(), model->data(cell, answer.role()));
+    }
 
     // The model watched by the tester survives rewrapping and a font reset.
     selector.resize(1100, 600);
@@ -1123,30 +1163,57 @@ void TestUxCharSelect::firstShowPaintsTheGridOnce_data()
 {
     QTest::addColumn<int>("controls");
     QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("pointSize"); // 0: the default font
     const int all = int(UxCharSelect::AllControls);
     const int tableOnly = int(UxCharSelect::ShowCharacterTable);
-    QTest::newRow("every control, left to right") << all << Qt::LeftToRight;
-    QTest::newRow("every control, right to left") << all << Qt::RightToLeft;
-    QTest::newRow("grid only, left to right") << tableOnly << Qt::LeftToRight;
+    QTest::newRow("every control, left to right") << all << Qt::LeftToRight << 0;
+    QTest::newRow("every control, right to left") << all << Qt::RightToLeft << 0;
+    QTest::newRow("grid only, left to right") << tableOnly << Qt::LeftToRight << 0;
+    QTest::newRow("grid only, right to left") << tableOnly << Qt::RightToLeft << 0;
+    // Cells so large that the rows overflow: the vertical scroll bar takes part of the width.
+    QTest::newRow("grid only, scroll bar, left to right") << tableOnly << Qt::LeftToRight << 48;
+    QTest::newRow("grid only, scroll bar, right to left") << tableOnly << Qt::RightToLeft << 48;
 }
 
-// The cells are laid out for the final width before the window appears: the grid is painted
-// once, in its final columns.
+// The cells are laid out once, for the final width, before the window appears: the grid is
+// painted once, in its final columns.
 void TestUxCharSelect::firstShowPaintsTheGridOnce()
 {
     QFETCH(int, controls);
     QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, pointSize);
     QGuiApplication::setLayoutDirection(direction);
     const std::unique_ptr<void, void (*)(void *)> restore(
         this, [](void *) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     UxCharSelect selector(nullptr, UxCharSelect::Controls(controls));
     Parts p(selector);
+    if (pointSize > 0) {
+        QFont font = selector.currentFont();
+        font.setPointSize(pointSize);
+        selector.setCurrentFont(font);
+    }
     QAbstractItemModel *model = p.table->model();
     QVERIFY(model);
-    PaintCounter paints;
-    p.table->viewport()->installEventFilter(&paints);
+    // Hidden, the grid has no final width yet: it is not wrapped for a provisional one.
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->columnCount(), 128);
+
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     QSignalSpy relayouts(model, &QAbstractItemModel::layoutChanged);
+    // The grid as it is painted the first time.
+    int relayoutsAtPaint = -1;
+    int columnsAtPaint = 0;
+    int widthAtPaint = 0;
+    int columnWidthsAtPaint = 0;
+    PaintCounter paints;
+    paints.atFirstPaint = [&]() {
+        relayoutsAtPaint = int(relayouts.count());
+        columnsAtPaint = model->columnCount();
+        widthAtPaint = p.table->viewport()->width();
+        for (int i = 0; i < columnsAtPaint; ++i)
+            columnWidthsAtPaint += p.table->columnWidth(i);
+    };
+    p.table->viewport()->installEventFilter(&paints);
 
     selector.resize(700, 600);
     selector.show();
@@ -1156,13 +1223,38 @@ void TestUxCharSelect::firstShowPaintsTheGridOnce()
     for (int pass = 0; pass < 5; ++pass)
         QCoreApplication::processEvents();
     QCOMPARE(paints.count, 1);
-    // Filled for the construction-time width, then laid out again for the final one (a second
-    // time when a scroll bar came or went), all before the paint.
     QCOMPARE(p.table->model(), model);
     QCOMPARE(resets.count(), 0);
-    QVERIFY2(relayouts.count() >= 1 && relayouts.count() <= 2, qPrintable(QString::number(relayouts.count())));
+    // Wrapped once, and only once, before the paint: the columns fill the viewport exactly.
+    QCOMPARE(relayoutsAtPaint, 1);
+    QCOMPARE(relayouts.count(), 1);
+    QVERIFY(columnsAtPaint > 1);
+    QCOMPARE(model->columnCount(), columnsAtPaint);
+    QCOMPARE(columnWidthsAtPaint, widthAtPaint);
+    QCOMPARE(p.table->viewport()->width(), widthAtPaint);
+    QCOMPARE(model->rowCount(), (128 + columnsAtPaint - 1) / columnsAtPaint);
+    QCOMPARE(p.table->verticalScrollBar()->isVisible(), pointSize > 0);
     QCOMPARE(p.table->horizontalScrollBar()->maximum(), 0);
-    QVERIFY(model->columnCount() > 1);
+    QCOMPARE(p.currentCell(), 0);
+}
+
+// A character made current before the first show, deep in a large block, is in view once the
+// grid has its final columns.
+void TestUxCharSelect::currentCellChosenWhileHiddenIsInViewAfterTheShow()
+{
+    UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable);
+    Parts p(selector);
+    selector.setCurrentCodePoint(0x7000); // a third into the CJK block of 20992 characters
+    showAndSettle(selector, QSize(500, 600));
+
+    QCOMPARE(p.currentCell(), 0x7000);
+    QVERIFY(p.table->model()->rowCount() > 100);
+    const QRect cell = p.table->visualRect(p.table->currentIndex());
+    QVERIFY2(p.table->viewport()->rect().contains(cell),
+             qPrintable(QStringLiteral("current cell at %1,%2 of a viewport %3 high")
+                            .arg(cell.x())
+                            .arg(cell.y())
+                            .arg(p.table->viewport()->height())));
 }
 
 void TestUxCharSelect::fontChangesReachTheGrid()

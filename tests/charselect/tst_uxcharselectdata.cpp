@@ -221,8 +221,13 @@ void TestUxCharSelectData::sectionsAndBlocks()
     QCOMPARE(concatenated, all);
     QList<int> sorted = all;
     std::sort(sorted.begin(), sorted.end());
-    for (int b = 0; b < 180; ++b)
+    for (int b = 0; b < 180; ++b) {
         QCOMPARE(sorted.at(b), b);
+        // The first code point is read without the list, above the BMP too.
+        const QList<uint> codePoints = db()->blockCodePoints(b);
+        QCOMPARE(db()->blockFirstCodePoint(b),
+                 codePoints.isEmpty() ? UxCharSelectData::NoCodePoint : codePoints.constFirst());
+    }
 
     // Display order within a section is the file's, not block order.
     const QList<int> symbols = db()->sectionBlocks(10);
@@ -282,6 +287,8 @@ void TestUxCharSelectData::outOfRangeBlocksAndSectionsAnswerEmpty()
     QVERIFY(db()->blockName(-1).isEmpty());
     QVERIFY(db()->blockCodePoints(180).isEmpty());
     QVERIFY(db()->blockCodePoints(-1).isEmpty());
+    QCOMPARE(db()->blockFirstCodePoint(180), UxCharSelectData::NoCodePoint);
+    QCOMPARE(db()->blockFirstCodePoint(-1), UxCharSelectData::NoCodePoint);
     QCOMPARE(db()->sectionOf(180), 0);
     QCOMPARE(db()->sectionOf(-1), 0);
 }
@@ -799,6 +806,7 @@ void TestUxCharSelectData::rejectedFileAnswersEveryQueryEmpty()
         QVERIFY(data->sectionBlocks(0).isEmpty());
         QVERIFY(data->blockName(0).isEmpty());
         QVERIFY(data->blockCodePoints(0).isEmpty());
+        QCOMPARE(data->blockFirstCodePoint(0), UxCharSelectData::NoCodePoint);
         QCOMPARE(data->blockOf(0x41), 0);
         QCOMPARE(data->sectionOf(0), 0);
         QVERIFY(data->blockNameOf(0x41).isEmpty());
