@@ -4,10 +4,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
+#include <QMargins>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -87,71 +97,152 @@ int main(int argc, char **argv)
     for (uint c = 0; c < 0x80; ++c)
         basicLatin.append(c);
 
-    // The Qt side of both construction cases: a table view showing the cells of our grid as
-    // items (the same texts, the button colour where a character has no glyph, the same current
-    // cell, the same palette), in the same geometry (columns stretched over the same width,
-    // which spreads the remainder pixels over the first columns as ours does; the same row
-    // height and size). Checked once below: both grids show the same pixels.
-    int gridColumns = 16;
-    int narrowestColumn = 0;
-    int rowHeight = 0;
-    QSize gridSize = windowSize;
-    QList<Cell> cells;
-    QPoint currentCell;
-    QPalette gridPalette; // the grid's own, which also tints its frame and lines
-    QImage ourPixels;
+    // The Qt side of the construction cases: a table view showing the cells of our grid as items
+    // (the same texts, the button colour where a character has no glyph, the same current cell,
+    // the same palette), in the same geometry (columns stretched over the same width, which
+    // spreads the remainder pixels over the first columns as ours does; the same row height and
+    // size). Checked once below: both grids show the same pixels.
+    struct GridReference
     {
-        UxCharSelect reference(nullptr, UxCharSelect::ShowCharacterTable);
-        reference.resize(windowSize);
-        reference.show();
+        int columns = 0;
+        int narrowestColumn = 0;
+        int rowHeight = 0;
+        QSize size;
+        QMargins margins; // from the window's edges to the grid's
+        QList<Cell> cells;
+        QPoint currentCell;
+        QPalette palette; // the grid's own, which also tints its frame and lines
+        QImage pixels;
+        QString detailsHtml; // what the details pane shows, when there is one
+        QStringList sectionNames;
+        QStringList blockNames;
+    };
+    const auto referenceFor = [&](UxCharSelect::Controls controls) {
+        GridReference reference;
+        UxCharSelect selector(nullptr, controls);
+        selector.resize(windowSize);
+        selector.show();
         settle();
-        QTableView *grid = gridOf(reference);
+        QTableView *grid = gridOf(selector);
         const QAbstractItemModel *model = grid->model();
-        gridColumns = model->columnCount();
-        narrowestColumn = grid->columnWidth(gridColumns - 1);
-        rowHeight = grid->rowHeight(0);
-        gridSize = grid->size();
+        reference.columns = model->columnCount();
+        reference.narrowestColumn = grid->columnWidth(reference.columns - 1);
+        reference.rowHeight = grid->rowHeight(0);
+        reference.size = grid->size();
+        const QRect inWindow(grid->mapTo(&selector, QPoint(0, 0)), grid->size());
+        reference.margins = QMargins(inWindow.left(), inWindow.top(), selector.width() - inWindow.right() - 1,
+                                     selector.height() - inWindow.bottom() - 1);
         const QColor base = grid->palette().color(QPalette::Base);
         // Every cell of the last row, the empty ones past the last character too.
-        for (int i = 0; i < model->rowCount() * gridColumns; ++i) {
-            const QModelIndex index = model->index(i / gridColumns, i % gridColumns);
+        for (int i = 0; i < model->rowCount() * reference.columns; ++i) {
+            const QModelIndex index = model->index(i / reference.columns, i % reference.columns);
             const QColor shade = index.data(Qt::BackgroundRole).value<QColor>();
             const QVariant codePoint = index.data(Qt::UserRole);
-            cells.append({index.data().toString(), codePoint, shade != base ? shade : QColor()});
+            reference.cells.append({index.data().toString(), codePoint, shade != base ? shade : QColor()});
         }
-        currentCell = QPoint(grid->currentIndex().column(), grid->currentIndex().row());
-        gridPalette = grid->palette();
-        ourPixels = grid->grab().toImage();
-        bench.require(gridColumns > 1 && narrowestColumn > 0 && rowHeight > 0 && grid->currentIndex().isValid(),
+        reference.currentCell = QPoint(grid->currentIndex().column(), grid->currentIndex().row());
+        reference.palette = grid->palette();
+        reference.pixels = grid->grab().toImage();
+        if (const auto *details = selector.findChild<QTextBrowser *>(QStringLiteral("detailBrowser")))
+            reference.detailsHtml = details->toHtml();
+        for (const char *name : {"sectionCombo", "blockCombo"}) {
+            const auto *combo = selector.findChild<QComboBox *>(QLatin1String(name));
+            QStringList &names = QByteArrayView(name) == "sectionCombo" ? reference.sectionNames : reference.blockNames;
+            for (int i = 0; combo && i < combo->count(); ++i)
+                names.append(combo->itemText(i));
+        }
+        bench.require(reference.columns > 1 && reference.narrowestColumn > 0 && reference.rowHeight > 0
+                          && grid->currentIndex().isValid(),
                       QStringLiteral("reference grid laid out"));
-    }
+        return reference;
+    };
+    const GridReference gridOnlyReference = referenceFor(UxCharSelect::ShowCharacterTable);
+    const GridReference allControlsReference = referenceFor(UxCharSelect::AllControls);
+
+    const auto makeQtGrid = [](const GridReference &reference, QStandardItemModel *model, QWidget *parent) {
+        auto *view = new QTableView(parent);
+        view->setPalette(reference.palette);
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->horizontalHeader()->setMinimumSectionSize(reference.narrowestColumn);
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        view->verticalHeader()->setMinimumSectionSize(reference.rowHeight);
+        view->verticalHeader()->setDefaultSectionSize(reference.rowHeight);
+        view->setModel(model);
+        view->setCurrentIndex(model->index(reference.currentCell.y(), reference.currentCell.x()));
+        return view;
+    };
     QImage qtPixels;
     const auto showQtGrid = [&] {
-        QTableView view;
-        view.setPalette(gridPalette);
-        view.horizontalHeader()->hide();
-        view.verticalHeader()->hide();
-        view.horizontalHeader()->setMinimumSectionSize(narrowestColumn);
-        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        view.verticalHeader()->setMinimumSectionSize(rowHeight);
-        view.verticalHeader()->setDefaultSectionSize(rowHeight);
-        auto model = gridLike(cells, gridColumns);
-        view.setModel(model.get());
-        view.setCurrentIndex(model->index(currentCell.y(), currentCell.x()));
-        view.resize(gridSize);
-        view.show();
+        // In a window of our selector's size, the grid taking the same room as ours.
+        auto model = gridLike(gridOnlyReference.cells, gridOnlyReference.columns);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(gridOnlyReference.margins);
+        QTableView *view = makeQtGrid(gridOnlyReference, model.get(), &window);
+        layout->addWidget(view);
+        window.resize(windowSize);
+        window.show();
         settle();
-        if (qtPixels.isNull())
-            qtPixels = view.grab().toImage();
+        if (qtPixels.isNull()) {
+            qtPixels = view->grab().toImage();
+            bench.require(view->size() == gridOnlyReference.size, QStringLiteral("the Qt grid as large as ours"));
+        }
     };
     showQtGrid();
-    bench.require(qtPixels.convertToFormat(QImage::Format_RGB32) == ourPixels.convertToFormat(QImage::Format_RGB32),
+    bench.require(qtPixels.convertToFormat(QImage::Format_RGB32)
+                      == gridOnlyReference.pixels.convertToFormat(QImage::Format_RGB32),
                   QStringLiteral("the Qt grid shows the same pixels as ours"));
     // TANDRIL_BENCH_SAVE_GRIDS=1 writes both pictures to the working directory, to look at them.
     if (qgetenv("TANDRIL_BENCH_SAVE_GRIDS") == "1") {
-        ourPixels.save(QStringLiteral("bench_charselect_ours.png"));
+        gridOnlyReference.pixels.save(QStringLiteral("bench_charselect_ours.png"));
         qtPixels.save(QStringLiteral("bench_charselect_qt.png"));
     }
+
+    // With every control, the Qt side is built from the same kinds of widgets: a search line with
+    // a clear button, back and forward buttons, the section and block combos with our names, a
+    // font combo and a size spin box, and beside the grid (our cells and geometry) a browser
+    // showing our details.
+    const auto showQtControls = [&] {
+        const GridReference &reference = allControlsReference;
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *search = new QLineEdit;
+        search->setClearButtonEnabled(true);
+        search->setPlaceholderText(QStringLiteral("Enter a search term or character…"));
+        layout->addWidget(search);
+        auto *line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        layout->addWidget(line);
+        auto *controls = new QHBoxLayout;
+        for (const auto arrow : {Qt::LeftArrow, Qt::RightArrow}) {
+            auto *button = new QToolButton;
+            button->setArrowType(arrow);
+            controls->addWidget(button);
+        }
+        auto *sections = new QComboBox;
+        sections->addItems(reference.sectionNames);
+        controls->addWidget(sections);
+        auto *blocks = new QComboBox;
+        blocks->addItems(reference.blockNames);
+        controls->addWidget(blocks, 1);
+        controls->addWidget(new QFontComboBox);
+        auto *size = new QSpinBox;
+        size->setRange(1, 400);
+        controls->addWidget(size);
+        layout->addLayout(controls);
+        auto *splitter = new QSplitter;
+        auto model = gridLike(reference.cells, reference.columns);
+        QTableView *view = makeQtGrid(reference, model.get(), splitter);
+        view->setFixedWidth(reference.size.width());
+        auto *details = new QTextBrowser(splitter);
+        details->setHtml(reference.detailsHtml);
+        layout->addWidget(splitter, 1);
+        window.resize(windowSize);
+        window.show();
+        settle();
+    };
 
     bench.compare(
         QStringLiteral("construct + first show, all controls, 128 cells"),
@@ -161,7 +252,7 @@ int main(int argc, char **argv)
             selector.show();
             settle();
         },
-        showQtGrid, 10);
+        showQtControls, 10);
 
     bench.compare(
         QStringLiteral("construct + first show, grid only, 128 cells"),
@@ -184,7 +275,7 @@ int main(int argc, char **argv)
     settle();
     const QList<uint> all = selector.displayedCodePoints();
     const int allColumns = gridOf(selector)->model()->columnCount();
-    rowHeight = gridOf(selector)->rowHeight(0);
+    const int rowHeight = gridOf(selector)->rowHeight(0);
     sections->setCurrentIndex(1);
     settle();
 

@@ -133,7 +133,8 @@ public:
     QToolButton *backButton = nullptr;
     QToolButton *forwardButton = nullptr;
     QLineEdit *searchLine = nullptr;
-    QFontComboBox *fontCombo = nullptr;
+    QFontComboBox *fontCombo = nullptr; // only with ShowFontCombo
+    QFont chosenFont; // the family the font handler uses without a font combo
     QSpinBox *fontSizeSpinBox = nullptr;
     QComboBox *sectionCombo = nullptr;
     QComboBox *blockCombo = nullptr;
@@ -290,12 +291,18 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
     QObject::connect(sectionCombo, &QComboBox::currentIndexChanged, q, [this](int index) { sectionSelected(index); });
     QObject::connect(blockCombo, &QComboBox::currentIndexChanged, q, [this](int index) { blockSelected(index); });
 
-    fontCombo = new QFontComboBox(q);
-    fontCombo->setObjectName(QStringLiteral("fontCombo"));
-    comboLayout->addWidget(fontCombo);
-    fontCombo->setEditable(true);
-    fontCombo->resize(fontCombo->sizeHint());
-    fontCombo->setToolTip(UxCharSelect::tr("Set font", "@info:tooltip"));
+    // The controls are fixed at construction, so a font combo left out could never be shown; it
+    // is not built (it costs as much as the rest of a grid-only selector). Without it the font
+    // handler starts from the font last given to the selector.
+    if (controls & UxCharSelect::ShowFontCombo) {
+        fontCombo = new QFontComboBox(q);
+        fontCombo->setObjectName(QStringLiteral("fontCombo"));
+        comboLayout->addWidget(fontCombo);
+        fontCombo->setEditable(true);
+        fontCombo->resize(fontCombo->sizeHint());
+        fontCombo->setToolTip(UxCharSelect::tr("Set font", "@info:tooltip"));
+    }
+    chosenFont = q->font();
 
     fontSizeSpinBox = new QSpinBox(q);
     fontSizeSpinBox->setObjectName(QStringLiteral("fontSizeSpinBox"));
@@ -305,7 +312,8 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
     fontSizeSpinBox->setValue(q->font().pointSize());
     fontSizeSpinBox->setToolTip(UxCharSelect::tr("Set font size", "@info:tooltip"));
 
-    QObject::connect(fontCombo, &QFontComboBox::currentFontChanged, q, [this]() { fontSelected(); });
+    if (fontCombo)
+        QObject::connect(fontCombo, &QFontComboBox::currentFontChanged, q, [this]() { fontSelected(); });
     QObject::connect(fontSizeSpinBox, &QSpinBox::valueChanged, q, [this]() { fontSelected(); });
 
     if ((controls & UxCharSelect::ShowHistoryButtons)
@@ -317,8 +325,6 @@ void UxCharSelectPrivate::init(UxCharSelect::Controls controls)
         backButton->hide();
         forwardButton->hide();
     }
-    if (!(controls & UxCharSelect::ShowFontCombo))
-        fontCombo->hide();
     if (!(controls & UxCharSelect::ShowFontSize))
         fontSizeSpinBox->hide();
     if (!(controls & UxCharSelect::ShowBlockCombos)) {
@@ -402,7 +408,7 @@ void UxCharSelectPrivate::registerAction(QAction *action, const QList<QKeySequen
 void UxCharSelectPrivate::fontSelected()
 {
     Q_Q(UxCharSelect);
-    QFont font = fontCombo->currentFont();
+    QFont font = fontCombo ? fontCombo->currentFont() : chosenFont;
     font.setPointSize(fontSizeSpinBox->value());
     {
         // The grid announces its current cell again after the reset; that is no new choice.
@@ -836,7 +842,9 @@ void UxCharSelect::setCurrentFont(const QFont &font)
     {
         const QSignalBlocker blockCombo(d->fontCombo);
         const QSignalBlocker blockSpinBox(d->fontSizeSpinBox);
-        d->fontCombo->setCurrentFont(font);
+        if (d->fontCombo)
+            d->fontCombo->setCurrentFont(font);
+        d->chosenFont = font;
         // A font sized in pixels has no point size (-1); the spin box would make it 1 pt.
         d->fontSizeSpinBox->setValue(font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize());
     }

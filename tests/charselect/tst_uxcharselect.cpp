@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -236,6 +238,7 @@ private Q_SLOTS:
     void firstShowPaintsTheGridOnce();
     void currentCellChosenWhileHiddenIsInViewAfterTheShow();
     void fontChangesReachTheGrid();
+    void fontChangesReachTheGridWithoutFontCombo();
 
     void spaceReturnAndDoubleClickChoose();
     void dragYieldsTheCharacter();
@@ -323,7 +326,11 @@ void TestUxCharSelect::controlsDecideWhatIsShown()
     QCOMPARE(selector.focusProxy(), search ? static_cast<QWidget *>(p.search) : static_cast<QWidget *>(p.table));
     QTEST(p.section->isVisible(), "combos");
     QTEST(p.block->isVisible(), "combos");
-    QTEST(p.fontCombo->isVisible(), "font");
+    // A font combo left out is not built: the controls cannot change after construction.
+    QFETCH(bool, font);
+    QCOMPARE(p.fontCombo != nullptr, font);
+    if (font)
+        QVERIFY(p.fontCombo->isVisible());
     QTEST(p.fontSize->isVisible(), "size");
     QTEST(p.table->isVisible(), "table");
     QTEST(p.details->isVisible(), "details");
@@ -1255,6 +1262,32 @@ void TestUxCharSelect::currentCellChosenWhileHiddenIsInViewAfterTheShow()
                             .arg(cell.x())
                             .arg(cell.y())
                             .arg(p.table->viewport()->height())));
+}
+
+// Without the font combo the handler keeps the family last given, also when the size changes.
+void TestUxCharSelect::fontChangesReachTheGridWithoutFontCombo()
+{
+    UxCharSelect selector(nullptr, UxCharSelect::ShowCharacterTable | UxCharSelect::ShowFontSize);
+    Parts p(selector);
+    QVERIFY(!p.fontCombo);
+    QSignalSpy changed(&selector, &UxCharSelect::currentFontChanged);
+    const QStringList families = QFontDatabase::families();
+    const auto other = std::find_if(families.cbegin(), families.cend(),
+                                    [&](const QString &family) { return family != selector.currentFont().family(); });
+    QVERIFY(other != families.cend());
+
+    QFont font(*other);
+    font.setPointSize(21);
+    selector.setCurrentFont(font);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0).value<QFont>().family(), *other);
+    QCOMPARE(p.table->model()->index(0, 0).data(Qt::FontRole).value<QFont>().family(), *other);
+
+    p.fontSize->setValue(30);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(selector.currentFont().family(), *other);
+    QCOMPARE(selector.currentFont().pointSize(), 30);
+    QCOMPARE(p.table->model()->index(0, 0).data(Qt::FontRole).value<QFont>().pointSize(), 30);
 }
 
 void TestUxCharSelect::fontChangesReachTheGrid()
