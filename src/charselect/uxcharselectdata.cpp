@@ -60,6 +60,18 @@ QByteArrayView stringAt(const QByteArray &data, quint32 position)
     return QByteArrayView(start, qstrnlen(start, size_t(data.size()) - position));
 }
 
+// The first and last stored code of a block; false for a block past the table or stored with
+// its ends reversed.
+bool storedBlockRange(const QByteArray &data, int block, quint16 &first, quint16 &last)
+{
+    const quint32 position = headerField(data, BlockTable) + quint32(block) * BlockRecordSize;
+    if (qint64(position) + BlockRecordSize > qint64(headerField(data, SectionNames)))
+        return false;
+    first = readUInt16(data, position);
+    last = readUInt16(data, position + 2);
+    return first <= last;
+}
+
 bool isBmpOnlyFile(const QByteArray &data)
 {
     return qint64(headerField(data, SectionNames)) - qint64(headerField(data, BlockTable)) <= LargestBmpOnlyBlockTable;
@@ -386,14 +398,9 @@ QString UxCharSelectData::blockName(int block) const
 QList<uint> UxCharSelectData::blockCodePoints(int block) const
 {
     QList<uint> codePoints;
-    if (block < 0 || !ensureLoaded())
-        return codePoints;
-    const quint32 position = headerField(m_data, BlockTable) + quint32(block) * BlockRecordSize;
-    if (qint64(position) + BlockRecordSize > qint64(headerField(m_data, SectionNames)))
-        return codePoints;
-    const uint first = readUInt16(m_data, position);
-    const uint last = readUInt16(m_data, position + 2);
-    if (last < first)
+    quint16 first = 0;
+    quint16 last = 0;
+    if (block < 0 || !ensureLoaded() || !storedBlockRange(m_data, block, first, last))
         return codePoints;
     codePoints.reserve(last - first + 1);
     for (uint stored = first; stored <= last; ++stored)
@@ -403,15 +410,11 @@ QList<uint> UxCharSelectData::blockCodePoints(int block) const
 
 uint UxCharSelectData::blockFirstCodePoint(int block) const
 {
-    if (block < 0 || !ensureLoaded())
+    quint16 first = 0;
+    quint16 last = 0;
+    if (block < 0 || !ensureLoaded() || !storedBlockRange(m_data, block, first, last))
         return NoCodePoint;
-    const quint32 position = headerField(m_data, BlockTable) + quint32(block) * BlockRecordSize;
-    if (qint64(position) + BlockRecordSize > qint64(headerField(m_data, SectionNames)))
-        return NoCodePoint;
-    const uint first = readUInt16(m_data, position);
-    if (readUInt16(m_data, position + 2) < first)
-        return NoCodePoint;
-    return codePointOf(quint16(first));
+    return codePointOf(first);
 }
 
 int UxCharSelectData::blockOf(uint c) const
