@@ -36,7 +36,7 @@ QWidget *createTypesAndRegionsDialogsPage()
     selector->setPixmap(sampleLandscape());
     selector->setMaximumWidgetSize(360, 260);
     selector->setSelectionAspectRatio(1, 1);
-    selector->setSelectedRegion(QRect(600, 200, 200, 200));
+    selector->setSelectedRegion(QRect(225, 75, 75, 75)); // around the sun, in the shown size
     embedDialog(region);
     QObject::connect(region, &QDialog::finished, answer, [selector, answer](int result) {
         const QRect r = selector->unzoomedSelectedRegion();
