@@ -1,5 +1,6 @@
 // Screen-reader interfaces of the indicator widgets, registered when the application starts.
 #include "frame/uxaccessiblefactory.h"
+#include "frame/uxaccessiblevaluewidget.h"
 
 #include "uxanimatedbutton.h"
 #include "uxbusyindicatorwidget.h"
@@ -11,7 +12,6 @@
 #include "uxtooltipwidget.h"
 #include "uxurllabel.h"
 
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 
@@ -22,22 +22,14 @@ QString nameOr(const QWidget *widget, const QString &fallback)
     return widget->accessibleName().isEmpty() ? fallback : widget->accessibleName();
 }
 
-class RatingAccessible
-    : public QAccessibleWidget
-    , public QAccessibleValueInterface
+class RatingAccessible : public UxAccessibleValueWidget
 {
 public:
     explicit RatingAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Slider)
+        : UxAccessibleValueWidget(widget, QAccessible::Slider)
     {
     }
     UxRatingWidget *rating() const { return static_cast<UxRatingWidget *>(widget()); }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -69,22 +61,14 @@ public:
     }
 };
 
-class CapacityBarAccessible
-    : public QAccessibleWidget
-    , public QAccessibleValueInterface
+class CapacityBarAccessible : public UxAccessibleValueWidget
 {
 public:
     explicit CapacityBarAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::ProgressBar)
+        : UxAccessibleValueWidget(widget, QAccessible::ProgressBar)
     {
     }
     UxCapacityBar *bar() const { return static_cast<UxCapacityBar *>(widget()); }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -101,22 +85,14 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 };
 
-class RulerAccessible
-    : public QAccessibleWidget
-    , public QAccessibleValueInterface
+class RulerAccessible : public UxAccessibleValueWidget
 {
 public:
     explicit RulerAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Indicator)
+        : UxAccessibleValueWidget(widget, QAccessible::Indicator)
     {
     }
     UxRuler *ruler() const { return static_cast<UxRuler *>(widget()); }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)

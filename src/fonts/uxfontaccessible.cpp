@@ -3,6 +3,7 @@
 
 #include "fonts/uxfonthelpers.h"
 #include "frame/uxaccessiblefactory.h"
+#include "frame/uxaccessiblevaluewidget.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -23,13 +24,11 @@ QString describeFont(const QFont &font)
     return QStringLiteral("%1, %2, %3").arg(displayFontName(font.family()), style, QLocale::system().toString(size));
 }
 
-class AccessibleFontChooser
-    : public QAccessibleWidget
-    , public QAccessibleValueInterface
+class AccessibleFontChooser : public UxAccessibleValueWidget
 {
 public:
     explicit AccessibleFontChooser(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Grouping)
+        : UxAccessibleValueWidget(widget, QAccessible::Grouping)
     {
     }
 
@@ -43,13 +42,6 @@ public:
         if (t == QAccessible::Value)
             return describeFont(chooser->font());
         return QAccessibleWidget::text(t);
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     // The value is text only; there is no number to set.

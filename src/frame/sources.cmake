@@ -6,6 +6,7 @@ list(APPEND TANDRIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/uxlogging.h
     ${CMAKE_CURRENT_LIST_DIR}/uxaccessiblefactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uxaccessiblefactory.h
+    ${CMAKE_CURRENT_LIST_DIR}/uxaccessiblevaluewidget.h
     ${CMAKE_CURRENT_LIST_DIR}/uxtextfunctions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uxtextfunctions.h
     ${CMAKE_CURRENT_LIST_DIR}/uxguiitem.cpp

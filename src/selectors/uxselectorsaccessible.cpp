@@ -1,6 +1,7 @@
 // Accessible interfaces of the colour widgets and value selectors: their state is a colour or a
 // position, which Qt's interfaces for buttons, combos and sliders do not put into words.
 #include "frame/uxaccessiblefactory.h"
+#include "frame/uxaccessiblevaluewidget.h"
 #include "uxcolorbutton.h"
 #include "uxcolorcombo.h"
 #include "uxselector.h"
@@ -102,25 +103,16 @@ public:
     }
 };
 
-class SelectorAccessible
-    : public QAccessibleWidget
-    , public QAccessibleValueInterface
+class SelectorAccessible : public UxAccessibleValueWidget
 {
 public:
     explicit SelectorAccessible(UxSelector *selector)
-        : QAccessibleWidget(selector, QAccessible::Slider)
+        : UxAccessibleValueWidget(selector, QAccessible::Slider)
     {
         addControllingSignal(QStringLiteral("valueChanged(int)"));
     }
 
     UxSelector *selector() const { return static_cast<UxSelector *>(object()); }
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
 
     QString text(QAccessible::Text t) const override
     {
