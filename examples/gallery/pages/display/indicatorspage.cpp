@@ -6,7 +6,9 @@
 #include <UxContextualHelpButton>
 #include <UxLed>
 #include <UxPixmapSequence>
+#include <UxPixmapSequenceOverlayPainter>
 #include <UxPixmapSequenceWidget>
+#include <UxRatingPainter>
 #include <UxRatingWidget>
 #include <UxRuler>
 #include <UxToolTipWidget>
@@ -20,12 +22,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -79,6 +83,53 @@ QGroupBox *group(const QString &title, QLayout *layout)
     return box;
 }
 
+// Rows of a list with their rating drawn by a rating painter, as item views do.
+class RatingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit RatingDelegate(const QPixmap &star, QObject *parent)
+        : QStyledItemDelegate(parent)
+    {
+        m_stars.setMaxRating(5);
+        m_stars.setHalfStepsEnabled(false);
+        m_stars.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_stars.setLayoutDirection(QGuiApplication::layoutDirection());
+        if (!star.isNull())
+            m_stars.setCustomPixmap(star);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        m_stars.paint(painter, option.rect.adjusted(4, 2, -4, -2), index.data(Qt::UserRole).toInt());
+    }
+
+private:
+    UxRatingPainter m_stars;
+};
+
+QWidget *ratingList(bool themed)
+{
+    auto *list = new QListWidget;
+    list->setAccessibleName(QStringLiteral("Rated albums"));
+    const struct
+    {
+        const char *title;
+        int rating;
+    } albums[] = {{"Harbour Lights", 5}, {"Slow Meridian", 3}, {"Paper Orchard", 1}};
+    for (const auto &album : albums) {
+        auto *item = new QListWidgetItem(QString::fromUtf8(album.title), list);
+        item->setData(Qt::UserRole, album.rating);
+        // Screen readers get the rating that the painter only draws.
+        item->setData(Qt::AccessibleTextRole,
+                      QStringLiteral("%1, rated %2 of 5").arg(QString::fromUtf8(album.title)).arg(album.rating));
+        item->setSizeHint(QSize(0, 24));
+    }
+    list->setItemDelegate(new RatingDelegate(themed ? QPixmap() : starPixmap(32, QColor(0xe0, 0xa0, 0x20)), list));
+    list->setFixedHeight(3 * 24 + 2 * list->frameWidth());
+    return list;
+}
+
 QWidget *ratings()
 {
     auto *form = new QFormLayout;
@@ -109,6 +160,7 @@ QWidget *ratings()
     addRating(QStringLiteral("Half steps:"), 10, true, 7, true);
     addRating(QStringLiteral("Whole steps:"), 5, false, 3, true);
     addRating(QStringLiteral("Disabled:"), 10, true, 4, false);
+    form->addRow(QStringLiteral("In a list:"), ratingList(themed));
     return group(QStringLiteral("Ratings (click to rate, hover to preview)"), form);
 }
 
@@ -241,7 +293,23 @@ QWidget *animations(QWidget *page)
     layout->addWidget(button);
     layout->addWidget(run);
     layout->addStretch();
-    return group(QStringLiteral("Busy indicator, pixmap sequence, animated button"), layout);
+
+    // The same strip drawn over another widget by an overlay painter, at its top right corner.
+    auto *column = new QVBoxLayout;
+    column->addLayout(layout);
+    auto *upload = new QLabel(QStringLiteral("Uploading \"Quarterly figures.ods\"…"));
+    upload->setFrameShape(QFrame::StyledPanel);
+    upload->setMinimumHeight(44);
+    upload->setMargin(6);
+    auto *overlay = new UxPixmapSequenceOverlayPainter(
+        UxPixmapSequence(QPixmap::fromImage(spinnerStrip(32, 8, ink)), QSize(32, 32)), upload);
+    overlay->setWidget(upload);
+    overlay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    overlay->setOffset(QPoint(-6, 0));
+    overlay->setInterval(100);
+    overlay->start();
+    column->addWidget(upload);
+    return group(QStringLiteral("Busy indicator, pixmap sequence, animated button, overlay"), column);
 }
 
 QWidget *hintsAndLinks(QWidget *page)
